@@ -1,0 +1,68 @@
+#pragma once
+
+// Number routines shared by every bridge window: the one text form in which
+// numbers are read from and written to the boxes, checked floating-point
+// arithmetic, and subscript digits for component names.  No toolkit headers.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace calc {
+
+// Every error the routines raise; what() is the message the program shows.
+class CalcError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A box text that is not a number: "<text> is an invalid float" (quoted).
+class ConvertError : public CalcError {
+public:
+    explicit ConvertError(const std::string &text);
+};
+
+class InvalidOperation : public CalcError {
+public:
+    InvalidOperation();
+};
+
+class DivisionByZero : public CalcError {
+public:
+    DivisionByZero();
+};
+
+class Overflow : public CalcError {
+public:
+    Overflow();
+};
+
+// IEEE 754 operations that raise the errors above instead of setting flags:
+// an overflow is a finite operation with an infinite result; 0 x inf,
+// inf - inf, 0 / 0, inf / inf and the square root of a negative number are
+// invalid; a finite nonzero number divided by zero is a division by zero.
+// Quiet NaN operands propagate silently, as in IEEE 754.
+double Add(double a, double b);
+double Multiply(double a, double b);
+double Divide(double a, double b);
+double SquareRoot(double a);
+// Ordered comparison a > b; a NaN operand is an invalid operation.
+bool Greater(double a, double b);
+
+// Decimal and thousands separator used by TextToNumber and the writers.
+void SetSeparators(char decimalSeparator, char thousandsSeparator);
+char DecimalSeparator();
+char ThousandsSeparator();
+
+double TextToNumber(const std::string &text);
+std::string FormatValue(double value, int decimals);
+std::string FormatGeneral(double value);
+std::string FormatExponent(double value, int precision);
+double IntegerPower(double x, int n);
+
+// Index 1 to 4 hold the subscript digits; index 0 is unused.
+extern const std::array<std::string, 5> Subscripts;
+std::string SubscriptIndices(const std::string &text);
+
+} // namespace calc
