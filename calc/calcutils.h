@@ -61,6 +61,16 @@ std::string FormatGeneral(double value);
 std::string FormatExponent(double value, int precision);
 double IntegerPower(double x, int n);
 
+// The significant digits both writers start from: those of the exact decimal
+// expansion of |value|, or their rounding to 17 digits (ties to even) when
+// there are more, less the zeros a carry of that rounding leaves at the end.
+// |value| = d.ddd x 10^exponent.  For a finite nonzero value only.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+DecimalDigits SignificantDigits(double value);
+
 // Index 1 to 4 hold the subscript digits; index 0 is unused.
 extern const std::array<std::string, 5> Subscripts;
 std::string SubscriptIndices(const std::string &text);
