@@ -1,0 +1,69 @@
+// Drawing primitives for the bridge schematics, and the data that describes one picture.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace circuits {
+
+// An element or current name: its letters, then the index drawn smaller and lowered (R then a small 1).
+struct Name {
+    QString letters;
+    QString index;
+};
+
+enum class Kind { Resistor, Capacitor, Inductor };
+
+struct Element {
+    Kind kind = Kind::Resistor;
+    Name name;
+    bool variable = false;
+};
+
+// What one arm of the diamond carries between its upper and its lower node.
+struct Arm {
+    enum class Layout { Single, Series, Parallel };
+    Layout layout = Layout::Single;
+    // Single: the element. Series: the one nearer the upper node. Parallel: the one on the outer side.
+    Element first;
+    // Series: the one nearer the lower node. Parallel: the one on the inner side.
+    Element second;
+};
+
+enum class Source { Battery, Alternating };
+enum class Instrument { Galvanometer, Detector };
+
+// The part every picture shares: the four nodes, the supply loop round the left and the D-B diagonal.
+struct Frame {
+    QPointF a, b, c, d;
+    double supplyX = 0;
+    Source source = Source::Battery;
+    Instrument instrument = Instrument::Galvanometer;
+    QPointF instrumentCentre;
+    bool currents = false;  // arrowheads I1..I4 below the upper node of each arm
+};
+
+struct Picture {
+    QString file;
+    Frame frame;
+    Arm ad, ab, dc, bc;
+};
+
+// Picture size and resolution fixed by the windows that show them unscaled.
+constexpr int kWidth = 600;
+constexpr int kHeight = 460;
+constexpr int kDotsPerMetre = 4724;  // 120 dpi
+
+QImage draw(const Picture &picture);
+
+// The five pictures, in the order of the windows.
+std::vector<Picture> allPictures();
+
+}  // namespace circuits

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Regenerates the circuit pictures that the windows embed (resources/pictures/*.jpg).
+#
+# Usage: tools/make-pictures.sh [BUILD_DIR]
+#   BUILD_DIR  CMake build directory to configure and build drawcircuits in;
+#              relative paths are taken from the repository root. Default: build-pics.
+#
+# The pictures are drawn by tools/circuits/drawcircuits with Qt's offscreen platform, so no
+# display is needed. Their lettering uses DejaVu Sans (Debian: fonts-dejavu-core); with another
+# font the output still works but differs from the committed files. Commit the JPEGs afterwards:
+# the build does not redraw them.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-build-pics}"
+case "$build" in
+    /*) ;;
+    *) build="$root/$build" ;;
+esac
+out="$root/resources/pictures"
+
+generator=()
+if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+fi
+
+cmake -S "$root" -B "$build" "${generator[@]}"
+cmake --build "$build" --target drawcircuits
+
+# Find the tool wherever the generator put it (multi-config generators add a subdirectory).
+tool="$(find "$build/tools/circuits" -type f -name drawcircuits -perm -u+x | head -n 1)"
+if [[ -z "$tool" ]]; then
+    echo "make-pictures: drawcircuits not found under $build/tools/circuits" >&2
+    exit 1
+fi
+
+"$tool" "$out"
