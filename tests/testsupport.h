@@ -1,0 +1,96 @@
+#pragma once
+
+// Helpers for driving the real windows: answering modal message boxes from a
+// timer, typing into boxes by object name, and choosing menu items.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// What a message box showed before it was answered.
+struct SeenDialog {
+    bool shown = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QList<QMessageBox::StandardButton> buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget *focusWhenShown = nullptr;
+};
+
+// Answers the next modal message box with `answer`, as the user would by
+// clicking the button, and records what it showed.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
+        : answer(answer)
+    {
+        timer.setInterval(5);
+        connect(&timer, &QTimer::timeout, this, &DialogAnswerer::poll);
+        timer.start();
+    }
+
+    SeenDialog seen;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer.stop();
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons.append(box->standardButton(button));
+        if (QPushButton *button = box->defaultButton())
+            seen.defaultButton = box->standardButton(button);
+        seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;
+        box->button(answer)->click();
+    }
+
+    QMessageBox::StandardButton answer;
+    QTimer timer;
+};
+
+template <typename T = QWidget> T *Find(QWidget *window, const char *name)
+{
+    T *child = window->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no control named %s", name);
+    return child;
+}
+
+inline void Type(QWidget *window, const char *box, const QString &text)
+{
+    auto *edit = Find<QLineEdit>(window, box);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+inline QString Text(QWidget *window, const char *box)
+{
+    return Find<QLineEdit>(window, box)->text();
+}
+
+inline void Choose(QWidget *window, const char *item)
+{
+    Find<QAction>(window, item)->trigger();
+}
+
+inline void Click(QWidget *window, const char *button)
+{
+    QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
+}

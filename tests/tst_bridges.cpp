@@ -1,0 +1,601 @@
+// The main window driven as a user would: typing, menu items, "Calculate"
+// and the dialogs that answer.
+
+#include "application.h"
+#include "bridges.h"
+#include "calcutils.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+namespace {
+
+const char *const Inputs[] = {"edR1", "edR2", "edR3"};
+const char *const UnitLabels[] = {"laUR1", "laUR2", "laUR3", "laUR4"};
+const QString InvalidFloatSuffix = QStringLiteral(
+    "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.");
+
+void TypeInputs(const QStringList &texts)
+{
+    for (int i = 0; i < 3; ++i)
+        Type(fBridges, Inputs[i], texts.value(i));
+}
+
+QStringList InputTexts()
+{
+    return {Text(fBridges, "edR1"), Text(fBridges, "edR2"), Text(fBridges, "edR3")};
+}
+
+QStringList UnitCaptions()
+{
+    QStringList captions;
+    for (const char *name : UnitLabels)
+        captions << Find<QLabel>(fBridges, name)->text();
+    return captions;
+}
+
+QStringList CheckedOptions()
+{
+    QStringList checked;
+    for (QAction *action : fBridges->findChildren<QAction *>())
+        if (action->isChecked())
+            checked << action->objectName();
+    checked.sort();
+    return checked;
+}
+
+// Runs an action that is expected to open exactly one message box.
+template <typename Action>
+SeenDialog AnswerDialog(Action action, QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    DialogAnswerer answerer(answer);
+    action();
+    return answerer.seen;
+}
+
+} // namespace
+
+class TestBridges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Abort in the unexpected-error dialog is tried in a child process.
+        PrepareApplication();
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ReadRegionalSettings();
+        CreateWindows();
+        fBridges->show();
+        QVERIFY(QTest::qWaitForWindowActive(fBridges));
+    }
+
+    void cleanup() { DestroyWindows(); }
+
+    void shouldStartWithDefaultsAndEmptyBoxes()
+    {
+        QCOMPARE(CheckedOptions(), (QStringList{"mOptionsCMicro", "mOptionsDecimals3",
+                                                "mOptionsKeepInput", "mOptionsLMilliHenry",
+                                                "mOptionsRKiloOhm"}));
+        QCOMPARE(InputTexts(), (QStringList{"", "", ""}));
+        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QCOMPARE(QApplication::focusWidget(), Find(fBridges, "edR1"));
+        QCOMPARE(UnitCaptions(), (QStringList{"kΩ", "kΩ", "kΩ", "kΩ"}));
+    }
+
+    void shouldWriteSubscriptsAtCreation()
+    {
+        QCOMPARE(Text(fBridges, "edFormula"), QStringLiteral("R₄ = R₃ · (R₂ / R₁)"));
+        QCOMPARE(Find<QLabel>(fBridges, "laR1")->text(), QStringLiteral("Resistance R₁"));
+        QCOMPARE(Find<QLabel>(fBridges, "laR4")->text(), QStringLiteral("Resistance R₄"));
+        const QString details = Find<QPlainTextEdit>(fBridges, "edDetails")->toPlainText();
+        QVERIFY(details.contains(QStringLiteral("resistor R₃. This allows")));
+        QVERIFY(details.endsWith(QStringLiteral("unknown resistor R₄.")));
+        QVERIFY(details.startsWith(QStringLiteral("Wheatstone’s  bridge is a  simple")));
+    }
+
+    void shouldCalculateR4_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("r4");
+        QTest::newRow("kilo-ohm") << QStringList{"2", "3", "4"} << QStringList{} << "6";
+        QTest::newRow("ohm") << QStringList{"2", "3", "4"} << QStringList{"mOptionsROhm"} << "6";
+        QTest::newRow("quarter") << QStringList{"4", "1", "1"} << QStringList{} << "0.25";
+        QTest::newRow("thirds") << QStringList{"3", "2", "1"} << QStringList{} << "0.667";
+        QTest::newRow("integer") << QStringList{"3", "2", "1"} << QStringList{"mOptionsDecimals0"}
+                                 << "1";
+        QTest::newRow("small result") << QStringList{"10000", "1", "1"} << QStringList{}
+                                      << "1.00E-4";
+        QTest::newRow("exponent input") << QStringList{"2e3", "5E-1", "4E+3"} << QStringList{}
+                                        << "1";
+        QTest::newRow("subnormal accepted") << QStringList{"1", "1e-320", "1"}
+                                            << QStringList{"mOptionsROhm"} << "1.00E-320";
+        QTest::newRow("infinite R1 gives zero") << QStringList{"inf", "1", "1"} << QStringList{}
+                                                << "0";
+    }
+
+    void shouldCalculateR4()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, options);
+        QFETCH(QString, r4);
+        for (const QString &option : options)
+            Choose(fBridges, qPrintable(option));
+        TypeInputs(inputs);
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), r4);
+        QCOMPARE(InputTexts(), inputs);
+    }
+
+    void shouldFollowTheFormulaOrder()
+    {
+        // (R2 / R1) x R3 differs in the last bit from R2 x R3 / R1 here.
+        const double r1 = 3, r2 = 0.1, r3 = 3;
+        QCOMPARE(WheatstoneR4(r1, r2, r3, 1), (r2 / r1) * r3);
+        QVERIFY(WheatstoneR4(r1, r2, r3, 1) != r2 * r3 / r1);
+        QCOMPARE(WheatstoneR4(2, 3, 4, 1000), 6.0);
+    }
+
+    void shouldReportInputErrors_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("R2 missing") << QStringList{"1", "", "1"} << "Missing parameter value!"
+                                    << "edR2";
+        QTest::newRow("R1 and R3 missing") << QStringList{"", "1", ""}
+                                           << "Missing parameter value!" << "edR1";
+        QTest::newRow("R1 zero") << QStringList{"0", "1", "1"}
+                                 << "Parameter value must be positive!" << "edR1";
+        QTest::newRow("R1 negative") << QStringList{"-2", "1", "1"}
+                                     << "Parameter value must be positive!" << "edR1";
+        QTest::newRow("R3 minus zero") << QStringList{"1", "1", "-0"}
+                                       << "Parameter value must be positive!" << "edR3";
+        QTest::newRow("R2 underflows to zero") << QStringList{"1", "1e-400", "1"}
+                                               << "Parameter value must be positive!" << "edR2";
+        QTest::newRow("R3 minus infinity") << QStringList{"1", "1", "-inf"}
+                                           << "Parameter value must be positive!" << "edR3";
+        QTest::newRow("first failure wins") << QStringList{"1", "", "-1"}
+                                            << "Missing parameter value!" << "edR2";
+    }
+
+    void shouldReportInputErrors()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        TypeInputs({"2", "3", "4"});
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+
+        TypeInputs(inputs);
+        const SeenDialog seen = AnswerDialog([] { Click(fBridges, "btCalc"); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("Input error"));
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(seen.focusWhenShown, Find(fBridges, qPrintable(focused)));
+        QCOMPARE(fBridges->focusWidget(), Find(fBridges, qPrintable(focused)));
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+    }
+
+    void shouldReportErrorsThatEndTheCommand_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QStringList{"12a", "1", "1"}
+                                      << "\"12a\" is an invalid float.";
+        QTest::newRow("blanks") << QStringList{"1", "   ", "1"} << "\"   \" is an invalid float.";
+        QTest::newRow("comma") << QStringList{"1,5", "1", "1"} << "\"1,5\" is an invalid float.";
+        QTest::newRow("nan") << QStringList{"1", "NaN", "1"} << "Invalid floating point operation.";
+        QTest::newRow("infinite result") << QStringList{"1", "1", "inf"}
+                                         << "Invalid floating point operation.";
+        QTest::newRow("overflow") << QStringList{"1e-320", "1e300", "1"}
+                                  << "Floating point overflow.";
+        QTest::newRow("too large to show") << QStringList{"1", "1e16", "1"}
+                                           << "Invalid floating point operation.";
+    }
+
+    void shouldReportErrorsThatEndTheCommand()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        TypeInputs({"2", "3", "4"});
+        Click(fBridges, "btCalc");
+
+        TypeInputs(inputs);
+        const SeenDialog seen = AnswerDialog([] { Click(fBridges, "btCalc"); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("tst_bridges"));
+        QCOMPARE(seen.text, message + InvalidFloatSuffix);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons,
+                 (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Abort}));
+        QCOMPARE(seen.defaultButton, QMessageBox::Ok);
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+
+        // The program goes on and still calculates.
+        TypeInputs({"4", "1", "1"});
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.25"));
+    }
+
+    void shouldEndTheProgramOnAbort()
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVANE_ABORT_CHILD", "1");
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("dialog shown\n"));
+    }
+
+    void shouldResetWheatstoneBridge_data()
+    {
+        QTest::addColumn<bool>("keepInput");
+        QTest::addColumn<QStringList>("inputsAfter");
+        QTest::newRow("keep") << true << QStringList{"2", "3", "4"};
+        QTest::newRow("do not keep") << false << QStringList{"", "", ""};
+    }
+
+    void shouldResetWheatstoneBridge()
+    {
+        QFETCH(bool, keepInput);
+        QFETCH(QStringList, inputsAfter);
+        TypeInputs({"2", "3", "4"});
+        Click(fBridges, "btCalc");
+        if (!keepInput)
+            Choose(fBridges, "mOptionsKeepInput");
+        Choose(fBridges, "mBridgeWheatstone");
+        QCOMPARE(InputTexts(), inputsAfter);
+        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QCOMPARE(QApplication::focusWidget(), Find(fBridges, "edR1"));
+        QCOMPARE(UnitCaptions(), (QStringList{"kΩ", "kΩ", "kΩ", "kΩ"}));
+    }
+
+    void shouldSetCheckMarks_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("checked");
+        const QStringList defaults{"mOptionsCMicro", "mOptionsDecimals3", "mOptionsKeepInput",
+                                   "mOptionsLMilliHenry", "mOptionsRKiloOhm"};
+        auto with = [&](const QString &off, const QString &on) {
+            QStringList marks = defaults;
+            marks.removeOne(off);
+            if (!on.isEmpty())
+                marks << on;
+            marks.sort();
+            return marks;
+        };
+        QTest::newRow("ohm") << QStringList{"mOptionsROhm"} << with("mOptionsRKiloOhm", "mOptionsROhm");
+        QTest::newRow("ohm, kilo-ohm") << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"} << defaults;
+        QTest::newRow("kilo-ohm again") << QStringList{"mOptionsRKiloOhm"} << defaults;
+        QTest::newRow("nano") << QStringList{"mOptionsCNano"} << with("mOptionsCMicro", "mOptionsCNano");
+        QTest::newRow("micro again") << QStringList{"mOptionsCMicro"} << defaults;
+        QTest::newRow("henry") << QStringList{"mOptionsLHenry"}
+                               << with("mOptionsLMilliHenry", "mOptionsLHenry");
+        QTest::newRow("henry, millihenry") << QStringList{"mOptionsLHenry", "mOptionsLMilliHenry"}
+                                           << defaults;
+        QTest::newRow("integer") << QStringList{"mOptionsDecimals0"}
+                                 << with("mOptionsDecimals3", "mOptionsDecimals0");
+        QTest::newRow("1 decimal") << QStringList{"mOptionsDecimals1"}
+                                   << with("mOptionsDecimals3", "mOptionsDecimals1");
+        QTest::newRow("2 then 3 decimals") << QStringList{"mOptionsDecimals2", "mOptionsDecimals3"}
+                                           << defaults;
+        QTest::newRow("3 decimals again") << QStringList{"mOptionsDecimals3"} << defaults;
+        QTest::newRow("keep off") << QStringList{"mOptionsKeepInput"} << with("mOptionsKeepInput", "");
+        QTest::newRow("keep twice") << QStringList{"mOptionsKeepInput", "mOptionsKeepInput"}
+                                    << defaults;
+    }
+
+    void shouldSetCheckMarks()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, checked);
+        TypeInputs({"2.5", "", "1"});
+        for (const QString &item : items)
+            Choose(fBridges, qPrintable(item));
+        QCOMPARE(CheckedOptions(), checked);
+    }
+
+    void shouldConvertKeptInputs_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("converted");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("r4");
+        QTest::newRow("to ohm") << QStringList{"mOptionsROhm"} << QStringList{"2.5", "", "0.004"}
+                                << QStringList{"2500", "", "4"} << "Ω" << "";
+        QTest::newRow("and back") << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
+                                  << QStringList{"2.5", "", "0.004"}
+                                  << QStringList{"2.5", "", "0.004"} << "kΩ" << "";
+        QTest::newRow("integer") << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
+                                 << QStringList{"1.4", "1", "1"}
+                                 << QStringList{"1400", "1000", "1000"} << "Ω" << "";
+        QTest::newRow("integer and back")
+            << QStringList{"mOptionsDecimals0", "mOptionsROhm", "mOptionsRKiloOhm"}
+            << QStringList{"1.4", "1", "1"} << QStringList{"1", "1", "1"} << "kΩ" << "";
+        QTest::newRow("small result")
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
+                           "mOptionsRKiloOhm"}
+            << QStringList{"0.4", "", ""}
+                                      << QStringList{"4.00E-4", "", ""} << "kΩ" << "";
+        QTest::newRow("same unit") << QStringList{"mOptionsRKiloOhm"}
+                                   << QStringList{"2.50", " 1 ", "1e3"}
+                                   << QStringList{"2.50", " 1 ", "1e3"} << "kΩ" << "";
+        QTest::newRow("not kept") << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
+                                  << QStringList{"2.5", "", "1"} << QStringList{"2.5", "", "1"}
+                                  << "Ω" << "";
+        QTest::newRow("not kept, back with keep")
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
+                           "mOptionsRKiloOhm"}
+            << QStringList{"2500", "", "1"} << QStringList{"2.5", "", "0.001"} << "kΩ" << "";
+        QTest::newRow("decimals alone") << QStringList{"mOptionsDecimals0"}
+                                        << QStringList{"2.345", "", ""}
+                                        << QStringList{"2.345", "", ""} << "kΩ" << "9";
+    }
+
+    void shouldConvertKeptInputs()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, converted);
+        QFETCH(QString, unit);
+        QFETCH(QString, r4);
+        TypeInputs(inputs);
+        Find<QLineEdit>(fBridges, "edR4")->setText("9"); // an earlier result
+        for (const QString &item : items)
+            Choose(fBridges, qPrintable(item));
+        QCOMPARE(InputTexts(), converted);
+        QCOMPARE(UnitCaptions(), QStringList(4, unit));
+        QCOMPARE(Text(fBridges, "edR4"), r4);
+    }
+
+    void shouldShrinkUnitLabelWithItsText()
+    {
+        auto *label = Find<QLabel>(fBridges, "laUR1");
+        const QRect before = label->geometry();
+        Choose(fBridges, "mOptionsROhm");
+        QCOMPARE(label->geometry().topLeft(), before.topLeft());
+        QVERIFY(label->width() < before.width());
+    }
+
+    void shouldKeepUnitsAndNumbersInStepAfterFailedConversion_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("inOhm");
+        QTest::addColumn<QString>("r4InOhm");
+        QTest::newRow("not a number") << QStringList{"abc", "2.5", "1"}
+                                      << "\"abc\" is an invalid float."
+                                      << QStringList{"abc", "2500", "1000"} << "";
+        QTest::newRow("too large for ohm") << QStringList{"2", "1e13", "4"}
+                                           << "Invalid floating point operation."
+                                           << QStringList{"2000", "", "4000"} << "";
+        QTest::newRow("infinite") << QStringList{"2", "3", "1e400"}
+                                  << "Invalid floating point operation."
+                                  << QStringList{"2000", "3000", ""} << "";
+    }
+
+    void shouldKeepUnitsAndNumbersInStepAfterFailedConversion()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QStringList, inOhm);
+        TypeInputs(inputs);
+        const SeenDialog seen = AnswerDialog([] { Choose(fBridges, "mOptionsROhm"); });
+        QCOMPARE(seen.text, message + InvalidFloatSuffix);
+        QCOMPARE(InputTexts(), inOhm);
+        QCOMPARE(UnitCaptions(), QStringList(4, "Ω"));
+        QCOMPARE(CheckedOptions().contains("mOptionsROhm"), true);
+
+        // Every number left is in ohms: back to kilo-ohms gives the typed values.
+        QStringList typed = inputs;
+        QStringList expectedBack;
+        for (int i = 0; i < 3; ++i)
+            expectedBack << (inOhm[i].isEmpty() ? QString() : inputs[i] == "abc" ? "abc" : typed[i]);
+        if (inputs[0] == "abc") {
+            AnswerDialog([] { Choose(fBridges, "mOptionsRKiloOhm"); });
+            expectedBack = QStringList{"abc", "2.5", "1"};
+        } else {
+            Choose(fBridges, "mOptionsRKiloOhm");
+        }
+        QCOMPARE(InputTexts(), expectedBack);
+        QCOMPARE(UnitCaptions(), QStringList(4, "kΩ"));
+    }
+
+    void shouldNotReformatResultWhenDecimalsChange()
+    {
+        TypeInputs({"3", "2", "1"});
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.667"));
+        Choose(fBridges, "mOptionsDecimals0");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.667"));
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("1"));
+    }
+
+    void shouldShowAbout()
+    {
+        TypeInputs({"2", "3", "4"});
+        Click(fBridges, "btCalc");
+        const SeenDialog seen = AnswerDialog([] { Choose(fBridges, "mHelpAbout"); });
+        QCOMPARE(seen.title, QStringLiteral("About \"Quorvane\""));
+        const QStringList lines = seen.text.split("\r\n");
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines[0], QStringLiteral("Electronic circuits."));
+        QCOMPARE(lines[1], QStringLiteral("Measurement bridges: Wheatstone bridge, Maxwell bridge, "
+                                          "Hay bridge, Schering bridge, Wien bridge."));
+        QCOMPARE(lines[2], QString());
+        QVERIFY(lines[3].contains("1.0") && lines[3].contains("October 2022"));
+        QCOMPARE(seen.icon, QMessageBox::Information);
+        QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+        QCOMPARE(InputTexts(), (QStringList{"2", "3", "4"}));
+    }
+
+    void shouldExitWithoutQuestion()
+    {
+        TypeInputs({"2", "3", "4"});
+        Choose(fBridges, "mBridgeExit");
+        QVERIFY(!fBridges->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void shouldCycleTabThroughInputsAndCalculate()
+    {
+        QWidget *expected[] = {Find(fBridges, "edR2"), Find(fBridges, "edR3"),
+                               Find(fBridges, "btCalc"), Find(fBridges, "edR1"),
+                               Find(fBridges, "edR2")};
+        Find(fBridges, "edR1")->setFocus();
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void shouldIgnoreEnterAndEscape()
+    {
+        TypeInputs({"2", "3", "4"});
+        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Return);
+        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Enter);
+        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Escape);
+        QVERIFY(fBridges->isVisible());
+    }
+
+    void shouldProtectResultsAndTexts()
+    {
+        for (const char *name : {"edR4", "edFormula"}) {
+            auto *box = Find<QLineEdit>(fBridges, name);
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->focusPolicy(), Qt::ClickFocus);
+        }
+        auto *details = Find<QPlainTextEdit>(fBridges, "edDetails");
+        QVERIFY(details->isReadOnly());
+        QCOMPARE(details->focusPolicy(), Qt::ClickFocus);
+        QVERIFY(details->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void shouldOfferMinimizeButNotMaximize()
+    {
+        const Qt::WindowFlags flags = fBridges->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void shouldFollowRegionalSeparators_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("r4");
+        QTest::addColumn<QString>("error");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("german comma") << german << QStringList{"4", "1", "1"} << "0,25" << "";
+        QTest::newRow("german point") << german << QStringList{"1.5", "1", "1"} << ""
+                                      << "\"1.5\" is an invalid float.";
+        QTest::newRow("german digits") << german << QStringList{"1,5", "3", "1"} << "2" << "";
+        QTest::newRow("french blanks") << french << QStringList{" 12 ", "1", "1"} << ""
+                                       << "\" 12 \" is an invalid float.";
+        QTest::newRow("french comma") << french << QStringList{"4", "1", "1"} << "0,25" << "";
+        QTest::newRow("english blanks") << english << QStringList{" 12 ", "12", "1"} << "1" << "";
+        QTest::newRow("english comma") << english << QStringList{"1,5", "1", "1"} << ""
+                                       << "\"1,5\" is an invalid float.";
+    }
+
+    void shouldFollowRegionalSeparators()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, r4);
+        QFETCH(QString, error);
+        QLocale::setDefault(locale);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCoreApplication::processEvents();
+        TypeInputs(inputs);
+        const SeenDialog seen = AnswerDialog([] { Click(fBridges, "btCalc"); });
+        QCOMPARE(seen.shown, !error.isEmpty());
+        if (seen.shown)
+            QCOMPARE(seen.text, error + InvalidFloatSuffix);
+        QCOMPARE(Text(fBridges, "edR4"), r4);
+    }
+
+    void shouldReduceSeparatorsToAscii_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<char>("ascii");
+        QTest::newRow("full stop") << "." << '.';
+        QTest::newRow("comma") << "," << ',';
+        QTest::newRow("apostrophe") << "'" << '\'';
+        QTest::newRow("no-break space") << QString(QChar(0x00A0)) << ' ';
+        QTest::newRow("narrow no-break space") << QString(QChar(0x202F)) << ' ';
+        QTest::newRow("thin space") << QString(QChar(0x2009)) << ' ';
+        QTest::newRow("arabic decimal") << QString(QChar(0x066B)) << '.';
+        QTest::newRow("arabic thousands") << QString(QChar(0x066C)) << ',';
+        QTest::newRow("right quotation mark") << QString(QChar(0x2019)) << '\'';
+        QTest::newRow("middle dot") << QString(QChar(0x00B7)) << '.';
+        QTest::newRow("two characters") << ".." << '#';
+        QTest::newRow("empty") << "" << '#';
+        QTest::newRow("letter") << QString(QChar(0x00E9)) << '#';
+    }
+
+    void shouldReduceSeparatorsToAscii()
+    {
+        QFETCH(QString, separator);
+        QFETCH(char, ascii);
+        QCOMPARE(AsciiSeparator(separator, '#'), ascii);
+    }
+};
+
+// The child process of shouldEndTheProgramOnAbort: an error dialog answered
+// with Abort must end the program at once with exit code 0.
+static int RunAbortChild(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    PrepareApplication();
+    calc::SetSeparators('.', ',');
+    CreateWindows();
+    fBridges->show();
+    if (!QTest::qWaitForWindowActive(fBridges))
+        return 2;
+    Type(fBridges, "edR1", "12a");
+    Type(fBridges, "edR2", "1");
+    Type(fBridges, "edR3", "1");
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box)
+            std::printf("dialog shown\n");
+    });
+    DialogAnswerer answerer(QMessageBox::Abort);
+    Click(fBridges, "btCalc");
+    return 3; // not reached when Abort ends the program
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet("QUORVANE_ABORT_CHILD"))
+        return RunAbortChild(argc, argv);
+    QApplication application(argc, argv);
+    TestBridges test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bridges.moc"
