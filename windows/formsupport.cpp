@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScreen>
 #include <QVariant>
 
@@ -52,6 +53,21 @@ void FitToText(QLabel *label)
         label->resize(label->sizeHint());
 }
 
+// A picture is drawn for 120 ppi; it is resampled once to the control's size
+// in device pixels so that it is drawn 1:1, crisp at every density.
+void FitPicture(QLabel *picture)
+{
+    QPixmap pixmap = picture->pixmap();
+    if (pixmap.isNull())
+        return;
+    const qreal ratio = picture->devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(picture->size()) * ratio).toSize();
+    if (pixmap.size() != deviceSize)
+        pixmap = pixmap.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(ratio);
+    picture->setPixmap(pixmap);
+}
+
 } // namespace
 
 void ScaleToScreen(QWidget *window, QWidget *client)
@@ -69,12 +85,16 @@ void ScaleToScreen(QWidget *window, QWidget *client)
     for (QWidget *control : controls) {
         ApplyFontHeight(control);
         control->setGeometry(Scaled(control->geometry(), factor));
-        if (auto *label = qobject_cast<QLabel *>(control))
+        if (auto *label = qobject_cast<QLabel *>(control)) {
             FitToText(label);
+            FitPicture(label);
+        }
     }
 
     QSize windowSize(Scaled(clientSize.width(), factor), Scaled(clientSize.height(), factor));
     if (menuBar) {
+        // Menus use the desktop's menu font, not the window's.
+        menuBar->setFont(QApplication::font(menuBar));
         menuBar->setFixedHeight(Scaled(MenuBarHeight, factor));
         windowSize.rheight() += menuBar->height();
     }
