@@ -2,6 +2,10 @@
 
 #include "bridges.h"
 #include "formsupport.h"
+#include "hay.h"
+#include "maxwell.h"
+#include "schering.h"
+#include "wien.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -25,6 +29,12 @@ void ChooseTypeface()
     }
 }
 
+template <typename Window> void Destroy(Window *&window)
+{
+    delete window;
+    window = nullptr;
+}
+
 } // namespace
 
 void PrepareApplication()
@@ -38,12 +48,19 @@ void CreateWindows()
 {
     Q_INIT_RESOURCE(quorvane);
     fBridges = new TfBridges;
+    fMaxwell = new TfMaxwell;
+    fHay = new TfHay;
+    fSchering = new TfSchering;
+    fWien = new TfWien;
 }
 
 void DestroyWindows()
 {
-    delete fBridges;
-    fBridges = nullptr;
+    Destroy(fWien);
+    Destroy(fSchering);
+    Destroy(fHay);
+    Destroy(fMaxwell);
+    Destroy(fBridges);
 }
 
 int RunApplication(int &argc, char **argv)

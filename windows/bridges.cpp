@@ -1,6 +1,10 @@
 #include "bridges.h"
 
 #include "calcutils.h"
+#include "hay.h"
+#include "maxwell.h"
+#include "schering.h"
+#include "wien.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -70,7 +74,7 @@ void TfBridges::ConnectHandlers()
     for (const auto &[action, handler] : menuHandlers)
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     connect(ui.btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
-    new ActivationWatcher(this, Guarded(this, &TfBridges::FormActivate));
+    new FormEvents(this, Guarded(this, &TfBridges::FormActivate));
 }
 
 void TfBridges::changeEvent(QEvent *event)
@@ -82,11 +86,10 @@ void TfBridges::changeEvent(QEvent *event)
 
 void TfBridges::FormCreate()
 {
-    ui.edDetails->setPlainText(
-        FromStd(calc::SubscriptIndices(ToStd(ui.edDetails->toPlainText()))));
-    ui.edFormula->setText(FromStd(calc::SubscriptIndices(ToStd(ui.edFormula->text()))));
+    ui.edDetails->setPlainText(Subscripted(ui.edDetails->toPlainText()));
+    ui.edFormula->setText(Subscripted(ui.edFormula->text()));
     for (QLabel *label : {ui.laR1, ui.laR2, ui.laR3, ui.laR4})
-        SetCaption(label, FromStd(calc::SubscriptIndices(ToStd(label->text()))));
+        SetCaption(label, Subscripted(label->text()));
 
     InputEdits = {ui.edR1, ui.edR2, ui.edR3, ui.edR4};
 
@@ -115,13 +118,29 @@ void TfBridges::mBridgeWheatstoneClick()
     ui.edR1->setFocus();
 }
 
-void TfBridges::mBridgeMaxwellClick() {}
+void TfBridges::mBridgeMaxwellClick()
+{
+    fMaxwell->HandOver(ResistanceFactor, CapacitanceFactor, InductanceFactor, Decimals, KeepInput);
+    fMaxwell->exec();
+}
 
-void TfBridges::mBridgeHayClick() {}
+void TfBridges::mBridgeHayClick()
+{
+    fHay->HandOver(ResistanceFactor, CapacitanceFactor, InductanceFactor, Decimals, KeepInput);
+    fHay->exec();
+}
 
-void TfBridges::mBridgeScheringClick() {}
+void TfBridges::mBridgeScheringClick()
+{
+    fSchering->HandOver(ResistanceFactor, CapacitanceFactor, Decimals, KeepInput);
+    fSchering->exec();
+}
 
-void TfBridges::mBridgeWienClick() {}
+void TfBridges::mBridgeWienClick()
+{
+    fWien->HandOver(ResistanceFactor, CapacitanceFactor, Decimals, KeepInput);
+    fWien->exec();
+}
 
 void TfBridges::mBridgeExitClick()
 {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -118,6 +119,11 @@ QString FromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+QString Subscripted(const QString &text)
+{
+    return FromStd(calc::SubscriptIndices(ToStd(text)));
+}
+
 void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
                     std::span<double> values, QString &errorText)
 {
@@ -226,15 +232,19 @@ void ShowUnexpectedError(const QString &message)
     }
 }
 
-ActivationWatcher::ActivationWatcher(QWidget *window, std::function<void()> onActivate)
+FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
     : QObject(window), onActivate(std::move(onActivate))
 {
     window->installEventFilter(this);
 }
 
-bool ActivationWatcher::eventFilter(QObject *watched, QEvent *event)
+bool FormEvents::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            return true;
+        break;
     case QEvent::Show:
         // A window restored from the task bar is shown by the system, not by
         // the program, and does not start over.

@@ -32,6 +32,8 @@ void SetCaption(QLabel *label, const QString &text);
 
 std::string ToStd(const QString &text);
 QString FromStd(const std::string &text);
+// The text with the component names' index digits written as subscripts.
+QString Subscripted(const QString &text);
 
 // Reads boxes 0 to n-1 into values; the first empty or non-positive box gets
 // the focus and the "Input error" dialog, and its message lands in errorText.
@@ -70,11 +72,12 @@ template <typename Window> auto Guarded(Window *window, void (Window::*handler)(
     return [window, handler] { RunHandler([&] { (window->*handler)(); }); };
 }
 
-// Calls a window's activation handler when it first becomes active after
-// being shown; returning from a dialog over it does not count again.
-class ActivationWatcher : public QObject {
+// A window's own events: calls its activation handler when it first becomes
+// active after being shown (returning from a dialog over it does not count
+// again), and keeps Esc from closing it.
+class FormEvents : public QObject {
 public:
-    ActivationWatcher(QWidget *window, std::function<void()> onActivate);
+    FormEvents(QWidget *window, std::function<void()> onActivate);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
