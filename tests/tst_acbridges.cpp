@@ -1,0 +1,527 @@
+// The four AC bridge windows driven from the main window's menu: the
+// hand-over of the settings, activation, "Calculate" and "Close".
+
+#include "application.h"
+#include "bridges.h"
+#include "calcutils.h"
+#include "hay.h"
+#include "maxwell.h"
+#include "schering.h"
+#include "testsupport.h"
+#include "wien.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+
+#include <bit>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Texts = QMap<QString, QString>;
+
+QDialog *Window(const QString &name)
+{
+    if (name == "fMaxwell")
+        return fMaxwell;
+    if (name == "fHay")
+        return fHay;
+    if (name == "fSchering")
+        return fSchering;
+    return fWien;
+}
+
+QString MenuItem(const QString &window)
+{
+    return "mBridge" + window.mid(1);
+}
+
+// Notes that a window has been activated; the window's activation handler
+// has run by the time the event has been delivered.
+class ActivationSpy : public QObject {
+public:
+    explicit ActivationSpy(QWidget *window) { window->installEventFilter(this); }
+    bool activated = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activated = true;
+        return false;
+    }
+};
+
+// Opens a bridge window from the menu, runs `actions` once its activation is
+// over and it is on top again, and closes it with "Close"; returns once the
+// modal showing has ended.
+void WhileShown(const QString &name, const std::function<void(QDialog *)> &actions)
+{
+    QDialog *window = Window(name);
+    ActivationSpy spy(window);
+    QTimer::singleShot(0, window, [window, &spy, actions] {
+        if (QTest::qWaitFor([&] {
+                return spy.activated && QApplication::activeModalWidget() == window;
+            }))
+            actions(window);
+        else
+            QTest::qFail("window not activated", __FILE__, __LINE__);
+        if (window->isVisible())
+            Click(window, "btClose");
+    });
+    Choose(fBridges, qPrintable(MenuItem(name)));
+    QVERIFY(!window->isVisible());
+}
+
+void TypeAll(QWidget *window, const Texts &texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        Type(window, qPrintable(it.key()), it.value());
+}
+
+Texts TextsOf(QWidget *window, const QStringList &names)
+{
+    Texts texts;
+    for (const QString &name : names) {
+        if (auto *label = window->findChild<QLabel *>(name))
+            texts[name] = label->text();
+        else
+            texts[name] = Text(window, qPrintable(name));
+    }
+    return texts;
+}
+
+// Every value box of each window, inputs first.
+const QMap<QString, QStringList> ValueBoxes{
+    {"fMaxwell", {"edF", "edR2", "edR3", "edR1", "edC1", "edR4", "edL4"}},
+    {"fHay", {"edF", "edR2", "edR3", "edR1", "edC1", "edR4", "edL4"}},
+    {"fSchering", {"edF", "edR2", "edC3", "edR1", "edC1", "edR4", "edC4"}},
+    {"fWien", {"edR2", "edR4", "edC1", "edC3", "edR1", "edR3", "edF"}},
+};
+const QMap<QString, int> InputCount{{"fMaxwell", 5}, {"fHay", 5}, {"fSchering", 5}, {"fWien", 6}};
+
+} // namespace
+
+class TestAcBridges : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ReadRegionalSettings();
+        CreateWindows();
+        fBridges->show();
+        QVERIFY(QTest::qWaitForWindowActive(fBridges));
+    }
+
+    void cleanup() { DestroyWindows(); }
+
+    void shouldCreateHiddenWindowsWithSubscripts_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Texts>("texts");
+        QTest::newRow("fMaxwell") << "fMaxwell"
+                                  << Texts{{"edFormula", "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"},
+                                           {"laR1", "Resistance R₁"}, {"laC1", "Capacitance C₁"},
+                                           {"laL4", "Inductance L₄"}, {"laF", "Frequency f"},
+                                           {"laUR1", "kΩ"}, {"laUC1", "µF"}, {"laUL4", "mH"},
+                                           {"laUF", "Hz"}};
+        QTest::newRow("fHay")
+            << "fHay"
+            << Texts{{"edFormula", "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"},
+                     {"edFormula2", "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"},
+                     {"laR2", "Resistance R₂"}, {"laL4", "Inductance L₄"}};
+        QTest::newRow("fSchering") << "fSchering"
+                                   << Texts{{"edFormula", "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"},
+                                            {"laC3", "Capacitance C₃"}, {"laC4", "Capacitance C₄"},
+                                            {"laUC4", "µF"}};
+        QTest::newRow("fWien") << "fWien"
+                               << Texts{{"edFormula", "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"},
+                                        {"laR3", "Resistance R₃"}, {"laC1", "Capacitance C₁"},
+                                        {"laUR4", "kΩ"}};
+    }
+
+    void shouldCreateHiddenWindowsWithSubscripts()
+    {
+        QFETCH(QString, window);
+        QFETCH(Texts, texts);
+        QVERIFY(!Window(window)->isVisible());
+        QCOMPARE(TextsOf(Window(window), texts.keys()), texts);
+        const QString details =
+            Find<QPlainTextEdit>(Window(window), "edDetails")->toPlainText();
+        QVERIFY(details.contains(QStringLiteral("Z₄ = Z₂·Z₃/Z₁")));
+        QVERIFY(!details.contains(QStringLiteral("²")));
+    }
+
+    void shouldCalculate_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<Texts>("inputs");
+        QTest::addColumn<Texts>("results");
+        const Texts maxwell{{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
+        QTest::newRow("Maxwell") << "fMaxwell" << QStringList{} << maxwell
+                                 << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        Texts withFrequency = maxwell;
+        withFrequency["edF"] = "50";
+        QTest::newRow("Maxwell with frequency") << "fMaxwell" << QStringList{} << withFrequency
+                                                << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        QTest::newRow("Maxwell in henry") << "fMaxwell" << QStringList{"mOptionsLHenry"} << maxwell
+                                          << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
+        QTest::newRow("Maxwell in ohm")
+            << "fMaxwell" << QStringList{"mOptionsROhm"}
+            << Texts{{"edF", ""}, {"edR2", "1000"}, {"edR3", "1000"}, {"edR1", "2000"}, {"edC1", "1"}}
+            << Texts{{"edL4", "1000"}, {"edR4", "500"}};
+        Texts nano = maxwell;
+        nano["edC1"] = "1000";
+        QTest::newRow("Maxwell in nanofarad") << "fMaxwell" << QStringList{"mOptionsCNano"} << nano
+                                              << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+
+        const Texts hay{{"edF", "1000"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}};
+        QTest::newRow("Hay") << "fHay" << QStringList{} << hay
+                             << Texts{{"edL4", "24.705"}, {"edR4", "0.975"}};
+        QTest::newRow("Hay in henry") << "fHay" << QStringList{"mOptionsLHenry"} << hay
+                                      << Texts{{"edL4", "0.025"}, {"edR4", "0.975"}};
+        QTest::newRow("Hay integer") << "fHay" << QStringList{"mOptionsDecimals0"} << hay
+                                     << Texts{{"edL4", "25"}, {"edR4", "1"}};
+
+        const Texts schering{{"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
+        QTest::newRow("Schering") << "fSchering" << QStringList{} << schering
+                                  << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
+        QTest::newRow("Schering in nanofarad")
+            << "fSchering" << QStringList{"mOptionsCNano"}
+            << Texts{{"edF", ""}, {"edR2", "1"}, {"edC3", "1000"}, {"edR1", "2"}, {"edC1", "500"}}
+            << Texts{{"edC4", "2000"}, {"edR4", "0.5"}};
+
+        const Texts wien{{"edR2", "1"}, {"edR4", "7"}, {"edC1", "0.01"}, {"edC3", "0.01"},
+                         {"edR1", "10"}, {"edR3", "10"}};
+        QTest::newRow("Wien") << "fWien" << QStringList{} << wien << Texts{{"edF", "1591.549"}};
+        Texts otherR2 = wien;
+        otherR2["edR2"] = "123";
+        QTest::newRow("Wien ignores R2") << "fWien" << QStringList{} << otherR2
+                                         << Texts{{"edF", "1591.549"}};
+        Texts wienNano = wien;
+        wienNano["edC1"] = "10";
+        wienNano["edC3"] = "10";
+        QTest::newRow("Wien in nanofarad") << "fWien" << QStringList{"mOptionsCNano"} << wienNano
+                                           << Texts{{"edF", "1591.549"}};
+    }
+
+    void shouldCalculate()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, options);
+        QFETCH(Texts, inputs);
+        QFETCH(Texts, results);
+        for (const QString &option : options)
+            Choose(fBridges, qPrintable(option));
+        WhileShown(window, [&](QDialog *w) {
+            TypeAll(w, inputs);
+            Click(w, "btCalc");
+            QCOMPARE(TextsOf(w, results.keys()), results);
+            QCOMPARE(TextsOf(w, inputs.keys()), inputs);
+        });
+    }
+
+    void shouldShowTinyHayResistanceInExponentForm()
+    {
+        WhileShown("fHay", [](QDialog *w) {
+            TypeAll(w, {{"edF", "0.001"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}});
+            Click(w, "btCalc");
+            QCOMPARE(Text(w, "edL4"), QStringLiteral("1000"));
+            const InductorValues exact = HayBridge(0.001, 1, 1, 1, 1, {1000, 1e-6, 0.001});
+            QCOMPARE(Text(w, "edR4"), QString::fromStdString(calc::FormatValue(exact.r4, 3)));
+            QVERIFY(Text(w, "edR4").contains(QStringLiteral("E-11")));
+        });
+    }
+
+    void shouldFollowTheFormulaOrder()
+    {
+        QCOMPARE(std::bit_cast<quint64>(TwoPi), Q_UINT64_C(0x401921FB54442D18));
+        // Each formula rounds once per operation in its own order.
+        const UnitFactors ohms{1, 1, 1};
+        const double r1 = 3, r2 = 0.1, r3 = 0.7, c1 = 0.3, c3 = 0.9, f = 0.37;
+        const InductorValues maxwell = MaxwellBridge(r1, r2, r3, c1, ohms);
+        QCOMPARE(maxwell.l4, (c1 * r2) * r3);
+        QCOMPARE(maxwell.r4, (r2 * r3) / r1);
+        const double w2 = (TwoPi * f) * (TwoPi * f);
+        const double d = (c1 * c1) * ((r1 * r1) * w2) + 1;
+        const InductorValues hay = HayBridge(f, r1, r2, r3, c1, ohms);
+        QCOMPARE(hay.l4, ((r2 * r3) * c1) / d);
+        QCOMPARE(hay.r4, ((((c1 * c1) * w2) * r1) * r2) * r3 / d);
+        const CapacitorValues schering = ScheringBridge(r1, r2, c1, c3, ohms);
+        QCOMPARE(schering.c4, (r1 / r2) * c3);
+        QCOMPARE(schering.r4, (c1 / c3) * r2);
+        QCOMPARE(WienBridge(r1, r3, c1, c3, ohms), 1 / (std::sqrt(((r1 * r3) * c1) * c3) * TwoPi));
+    }
+
+    void shouldReportInputErrorsInBoxOrder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Texts>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        const Texts maxwell{{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
+        auto with = [](Texts texts, const QString &box, const QString &text) {
+            texts[box] = text;
+            return texts;
+        };
+        QTest::newRow("Maxwell R1 missing") << "fMaxwell" << with(maxwell, "edR1", "")
+                                            << "Missing parameter value!" << "edR1";
+        QTest::newRow("Maxwell R2 before R1")
+            << "fMaxwell" << with(with(maxwell, "edR1", ""), "edR2", "") << "Missing parameter value!"
+            << "edR2";
+        QTest::newRow("Maxwell frequency zero") << "fMaxwell" << with(maxwell, "edF", "0")
+                                                << "Parameter value must be positive!" << "edF";
+        QTest::newRow("Maxwell C1 negative") << "fMaxwell" << with(maxwell, "edC1", "-1")
+                                             << "Parameter value must be positive!" << "edC1";
+        const Texts hay = with(maxwell, "edF", "1000");
+        QTest::newRow("Hay frequency required") << "fHay" << with(with(hay, "edF", ""), "edC1", "")
+                                                << "Missing parameter value!" << "edF";
+        QTest::newRow("Hay R3 zero") << "fHay" << with(hay, "edR3", "0")
+                                     << "Parameter value must be positive!" << "edR3";
+        const Texts schering{{"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
+        QTest::newRow("Schering frequency negative") << "fSchering" << with(schering, "edF", "-1")
+                                                     << "Parameter value must be positive!" << "edF";
+        QTest::newRow("Schering C3 missing") << "fSchering" << with(schering, "edC3", "")
+                                             << "Missing parameter value!" << "edC3";
+        const Texts wien{{"edR2", "1"}, {"edR4", "1"}, {"edC1", "0.01"}, {"edC3", "0.01"},
+                         {"edR1", "10"}, {"edR3", "10"}};
+        QTest::newRow("Wien R2 missing") << "fWien" << with(wien, "edR2", "")
+                                         << "Missing parameter value!" << "edR2";
+        QTest::newRow("Wien R4 missing though unused") << "fWien" << with(wien, "edR4", "")
+                                                       << "Missing parameter value!" << "edR4";
+        QTest::newRow("Wien R3 minus zero") << "fWien" << with(wien, "edR3", "-0")
+                                            << "Parameter value must be positive!" << "edR3";
+    }
+
+    void shouldReportInputErrorsInBoxOrder()
+    {
+        QFETCH(QString, window);
+        QFETCH(Texts, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        WhileShown(window, [&](QDialog *w) {
+            const QStringList results = ValueBoxes[window].mid(InputCount[window]);
+            for (const QString &result : results)
+                Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
+            TypeAll(w, inputs);
+            DialogAnswerer answerer;
+            Click(w, "btCalc");
+            QVERIFY(answerer.seen.shown);
+            QCOMPARE(answerer.seen.title, QStringLiteral("Input error"));
+            QCOMPARE(answerer.seen.text, message);
+            QCOMPARE(w->focusWidget(), Find(w, qPrintable(focused)));
+            for (const QString &result : results)
+                QCOMPARE(Text(w, qPrintable(result)), QStringLiteral("earlier"));
+        });
+    }
+
+    void shouldKeepResultsWhenAResultCannotBeShown()
+    {
+        WhileShown("fMaxwell", [](QDialog *w) {
+            TypeAll(w, {{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}});
+            Click(w, "btCalc");
+            // L4 = C1 R2 R3 stays small; R4 = R2 R3 / R1 is too large to show.
+            TypeAll(w, {{"edR2", "1e9"}, {"edR3", "1e9"}, {"edR1", "1e-9"}, {"edC1", "1e-30"}});
+            DialogAnswerer answerer;
+            Click(w, "btCalc");
+            QVERIFY(answerer.seen.text.startsWith("Invalid floating point operation.\r\n"));
+            QCOMPARE(Text(w, "edL4"), QStringLiteral("1000"));
+            QCOMPARE(Text(w, "edR4"), QStringLiteral("0.5"));
+        });
+    }
+
+    void shouldHandOverSettingsAtEachShowing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Texts>("kept");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<Texts>("shown");
+        const Texts maxwell{{"edF", "50"}, {"edR2", "2.5"}, {"edR3", ""}, {"edR1", "1"}, {"edC1", "0.47"}};
+        QTest::newRow("to ohm")
+            << "fMaxwell" << maxwell << QStringList{"mOptionsROhm"}
+            << Texts{{"edF", "50"}, {"edR2", "2500"}, {"edR3", ""}, {"edR1", "1000"}, {"edC1", "0.47"},
+                     {"laUR1", "Ω"}, {"laUR2", "Ω"}, {"laUR3", "Ω"}, {"laUR4", "Ω"}, {"laUC1", "µF"},
+                     {"laUL4", "mH"}, {"edR4", ""}, {"edL4", ""}};
+        QTest::newRow("to ohm and back before opening")
+            << "fMaxwell" << maxwell << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
+            << Texts{{"edR2", "2.5"}, {"edR1", "1"}, {"laUR2", "kΩ"}};
+        QTest::newRow("decimals alone")
+            << "fMaxwell" << Texts{{"edR2", "2.345"}} << QStringList{"mOptionsDecimals1"}
+            << Texts{{"edR2", "2.345"}};
+        QTest::newRow("integer to ohm")
+            << "fMaxwell" << Texts{{"edR2", "1.4"}} << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
+            << Texts{{"edR2", "1400"}};
+        QTest::newRow("inductance alone")
+            << "fHay" << Texts{{"edR2", "2.5"}, {"edC1", "3"}} << QStringList{"mOptionsLHenry"}
+            << Texts{{"edR2", "2.5"}, {"edC1", "3"}, {"laUL4", "H"}, {"laUR2", "kΩ"}, {"laUC1", "µF"}};
+        QTest::newRow("to nanofarad")
+            << "fSchering" << Texts{{"edC3", "1"}, {"edC1", "0.5"}, {"edR2", "1"}}
+            << QStringList{"mOptionsCNano"}
+            << Texts{{"edC3", "1000"}, {"edC1", "500"}, {"edR2", "1"}, {"laUC1", "nF"},
+                     {"laUC3", "nF"}, {"laUC4", "nF"}, {"laUR2", "kΩ"}};
+        QTest::newRow("Wien to ohm and nanofarad")
+            << "fWien"
+            << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"}, {"edC3", "3"}, {"edR1", "4"},
+                     {"edR3", "5"}}
+            << QStringList{"mOptionsROhm", "mOptionsCNano"}
+            << Texts{{"edR2", "1000"}, {"edR4", "2000"}, {"edC1", "10"}, {"edC3", "3000"},
+                     {"edR1", "4000"}, {"edR3", "5000"}, {"laUR3", "Ω"}, {"laUC3", "nF"}, {"edF", ""}};
+        QTest::newRow("not kept")
+            << "fSchering" << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}}
+            << QStringList{"mOptionsKeepInput"}
+            << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}};
+        QTest::newRow("not kept, units follow")
+            << "fWien" << Texts{{"edR2", "1"}, {"edC3", "2"}}
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
+            << Texts{{"edR2", ""}, {"edC3", ""}, {"laUR2", "Ω"}, {"laUC3", "µF"}};
+    }
+
+    void shouldHandOverSettingsAtEachShowing()
+    {
+        QFETCH(QString, window);
+        QFETCH(Texts, kept);
+        QFETCH(QStringList, options);
+        QFETCH(Texts, shown);
+        WhileShown(window, [&](QDialog *w) {
+            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxes[window].first())));
+            TypeAll(w, kept);
+            const QString result = ValueBoxes[window].last();
+            Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
+        });
+        for (const QString &option : options)
+            Choose(fBridges, qPrintable(option));
+        WhileShown(window, [&](QDialog *w) {
+            QCOMPARE(TextsOf(w, shown.keys()), shown);
+            QCOMPARE(Text(w, qPrintable(ValueBoxes[window].last())), QString());
+            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxes[window].first())));
+        });
+    }
+
+    void shouldConvertOnceAcrossShowings()
+    {
+        WhileShown("fMaxwell", [](QDialog *w) { Type(w, "edR2", "2.5"); });
+        Choose(fBridges, "mOptionsROhm");
+        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
+        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
+        Choose(fBridges, "mOptionsRKiloOhm");
+        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2.5")); });
+    }
+
+    void shouldKeepKeptTextsInTheirUnitAfterFailedConversion_data()
+    {
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("badAfter");
+        QTest::newRow("not a number") << "abc" << "\"abc\" is an invalid float." << "abc";
+        QTest::newRow("too large") << "1e16" << "Invalid floating point operation." << "";
+    }
+
+    void shouldKeepKeptTextsInTheirUnitAfterFailedConversion()
+    {
+        QFETCH(QString, bad);
+        QFETCH(QString, message);
+        QFETCH(QString, badAfter);
+        WhileShown("fMaxwell", [&](QDialog *w) {
+            TypeAll(w, {{"edR2", bad}, {"edR3", "2"}, {"edR1", "3"}, {"edC1", "4"}});
+        });
+        Choose(fBridges, "mOptionsROhm");
+        Choose(fBridges, "mOptionsCNano");
+        DialogAnswerer answerer;
+        WhileShown("fMaxwell", [&](QDialog *w) {
+            QTRY_VERIFY(answerer.seen.shown);
+            QCOMPARE(answerer.seen.text.section("\r\n", 0, 0), message);
+            QCOMPARE(TextsOf(w, {"edR2", "edR3", "edR1", "edC1", "laUR2", "laUC1"}),
+                     (Texts{{"edR2", badAfter}, {"edR3", "2000"}, {"edR1", "3000"}, {"edC1", "4000"},
+                            {"laUR2", "Ω"}, {"laUC1", "nF"}}));
+        });
+        // The shown factors moved on with the labels: back to kΩ converts once.
+        Choose(fBridges, "mOptionsRKiloOhm");
+        DialogAnswerer again;
+        WhileShown("fMaxwell", [&](QDialog *w) {
+            QCOMPARE(Text(w, "edR3"), QStringLiteral("2"));
+            QCOMPARE(Text(w, "edR1"), QStringLiteral("3"));
+        });
+        QCOMPARE(again.seen.shown, bad == "abc");
+    }
+
+    void shouldCloseByTitleBarAsByClose()
+    {
+        for (bool titleBar : {false, true}) {
+            QTimer::singleShot(0, fSchering, [titleBar] {
+                QVERIFY(QTest::qWaitForWindowActive(fSchering));
+                Type(fSchering, "edR2", "7");
+                if (titleBar)
+                    fSchering->close();
+                else
+                    Click(fSchering, "btClose");
+            });
+            Choose(fBridges, "mBridgeSchering");
+            QVERIFY(!fSchering->isVisible());
+            QCOMPARE(fSchering->result(), int(QDialog::Rejected));
+            QVERIFY(fBridges->isVisible());
+        }
+        WhileShown("fSchering", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("7")); });
+    }
+
+    void shouldIgnoreEnterAndEscape_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"fMaxwell", "fHay", "fSchering", "fWien"})
+            QTest::newRow(window) << QString(window);
+    }
+
+    void shouldIgnoreEnterAndEscape()
+    {
+        QFETCH(QString, window);
+        WhileShown(window, [&](QDialog *w) {
+            QWidget *box = Find(w, qPrintable(ValueBoxes[window].first()));
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(w->isVisible());
+            QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
+        });
+    }
+
+    void shouldCycleTabThroughInputsAndCalculate_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window : {"fMaxwell", "fHay", "fSchering", "fWien"})
+            QTest::newRow(window) << QString(window);
+    }
+
+    void shouldCycleTabThroughInputsAndCalculate()
+    {
+        QFETCH(QString, window);
+        WhileShown(window, [&](QDialog *w) {
+            QStringList cycle = ValueBoxes[window].mid(0, InputCount[window]);
+            cycle << "btCalc" << cycle.first();
+            for (const QString &next : cycle.mid(1)) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), Find(w, qPrintable(next)));
+            }
+        });
+    }
+
+    void shouldOfferOnlyACloseBox()
+    {
+        for (QDialog *window : {static_cast<QDialog *>(fMaxwell), static_cast<QDialog *>(fHay),
+                                static_cast<QDialog *>(fSchering), static_cast<QDialog *>(fWien)}) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY(flags & Qt::WindowCloseButtonHint);
+            QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+            QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
+        }
+    }
+};
+
+QTEST_MAIN(TestAcBridges)
+#include "tst_acbridges.moc"
