@@ -1,17 +1,25 @@
 #pragma once
 
 // Helpers for driving the real windows: answering modal message boxes from a
-// timer, typing into boxes by object name, and choosing menu items.
+// timer, typing into boxes by object name, choosing menu items, and running
+// actions while a bridge window is shown.
+
+#include "bridges.h"
+#include "hay.h"
+#include "maxwell.h"
+#include "schering.h"
+#include "wien.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+#include <functional>
 
 // What a message box showed before it was answered.
 struct SeenDialog {
@@ -94,3 +102,57 @@ inline void Click(QWidget *window, const char *button)
 {
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
+
+inline QDialog *BridgeWindow(const QString &name)
+{
+    if (name == "fMaxwell")
+        return fMaxwell;
+    if (name == "fHay")
+        return fHay;
+    if (name == "fSchering")
+        return fSchering;
+    return fWien;
+}
+
+inline QString MenuItem(const QString &window)
+{
+    return "mBridge" + window.mid(1);
+}
+
+// Notes that a window has been activated; the window's activation handler
+// has run by the time the event has been delivered.
+class ActivationSpy : public QObject {
+public:
+    explicit ActivationSpy(QWidget *window) { window->installEventFilter(this); }
+    bool activated = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            activated = true;
+        return false;
+    }
+};
+
+// Opens a bridge window from the menu, runs `actions` once its activation is
+// over and it is on top again, and closes it with "Close"; returns once the
+// modal showing has ended.
+inline void WhileShown(const QString &name, const std::function<void(QDialog *)> &actions)
+{
+    QDialog *window = BridgeWindow(name);
+    ActivationSpy spy(window);
+    QTimer::singleShot(0, window, [window, &spy, actions] {
+        if (QTest::qWaitFor([&] {
+                return spy.activated && QApplication::activeModalWidget() == window;
+            }))
+            actions(window);
+        else
+            QTest::qFail("window not activated", __FILE__, __LINE__);
+        if (window->isVisible())
+            Click(window, "btClose");
+    });
+    Choose(fBridges, qPrintable(MenuItem(name)));
+    QVERIFY(!window->isVisible());
+}
+

@@ -23,59 +23,6 @@ namespace {
 
 using Texts = QMap<QString, QString>;
 
-QDialog *Window(const QString &name)
-{
-    if (name == "fMaxwell")
-        return fMaxwell;
-    if (name == "fHay")
-        return fHay;
-    if (name == "fSchering")
-        return fSchering;
-    return fWien;
-}
-
-QString MenuItem(const QString &window)
-{
-    return "mBridge" + window.mid(1);
-}
-
-// Notes that a window has been activated; the window's activation handler
-// has run by the time the event has been delivered.
-class ActivationSpy : public QObject {
-public:
-    explicit ActivationSpy(QWidget *window) { window->installEventFilter(this); }
-    bool activated = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowActivate)
-            activated = true;
-        return false;
-    }
-};
-
-// Opens a bridge window from the menu, runs `actions` once its activation is
-// over and it is on top again, and closes it with "Close"; returns once the
-// modal showing has ended.
-void WhileShown(const QString &name, const std::function<void(QDialog *)> &actions)
-{
-    QDialog *window = Window(name);
-    ActivationSpy spy(window);
-    QTimer::singleShot(0, window, [window, &spy, actions] {
-        if (QTest::qWaitFor([&] {
-                return spy.activated && QApplication::activeModalWidget() == window;
-            }))
-            actions(window);
-        else
-            QTest::qFail("window not activated", __FILE__, __LINE__);
-        if (window->isVisible())
-            Click(window, "btClose");
-    });
-    Choose(fBridges, qPrintable(MenuItem(name)));
-    QVERIFY(!window->isVisible());
-}
-
 void TypeAll(QWidget *window, const Texts &texts)
 {
     for (auto it = texts.begin(); it != texts.end(); ++it)
@@ -151,10 +98,10 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(Texts, texts);
-        QVERIFY(!Window(window)->isVisible());
-        QCOMPARE(TextsOf(Window(window), texts.keys()), texts);
+        QVERIFY(!BridgeWindow(window)->isVisible());
+        QCOMPARE(TextsOf(BridgeWindow(window), texts.keys()), texts);
         const QString details =
-            Find<QPlainTextEdit>(Window(window), "edDetails")->toPlainText();
+            Find<QPlainTextEdit>(BridgeWindow(window), "edDetails")->toPlainText();
         QVERIFY(details.contains(QStringLiteral("Z₄ = Z₂·Z₃/Z₁")));
         QVERIFY(!details.contains(QStringLiteral("²")));
     }
