@@ -1,0 +1,500 @@
+// Whole sessions as a user would have them: seeded random sequences of typing,
+// menu choices, opening and closing bridge windows and "Calculate", checked
+// after every action against a model of what the boxes mean; and a table of
+// bad input in every input box of every window.
+
+#include "application.h"
+#include "calcutils.h"
+#include "testsupport.h"
+
+#include <QLabel>
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+#include <random>
+
+namespace {
+
+// Every message box, answered with OK as soon as it is up.
+class DialogLog : public QObject {
+public:
+    DialogLog()
+    {
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                texts << box->windowTitle() + ": " + box->text().section("\r\n", 0, 0);
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer timer;
+};
+
+struct InputBox {
+    const char *name;
+    char quantity; // R, C or F (hertz)
+};
+
+struct WindowData {
+    const char *name;
+    std::vector<InputBox> inputs;
+    std::vector<const char *> results;
+};
+
+const std::vector<WindowData> Windows{
+    {"fBridges", {{"edR1", 'R'}, {"edR2", 'R'}, {"edR3", 'R'}}, {"edR4"}},
+    {"fMaxwell", {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edL4"}},
+    {"fHay", {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edL4"}},
+    {"fSchering", {{"edF", 'F'}, {"edR2", 'R'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edC4"}},
+    {"fWien",
+     {{"edR2", 'R'}, {"edR4", 'R'}, {"edC1", 'C'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edR3", 'R'}},
+     {"edF"}},
+};
+
+const QStringList GoodTexts{"1", "2.5", "1000", "0.004", "47", "3.3E3", "1e-3", ".5"};
+const QStringList BadTexts{"",    "   ",  "0",    "-0",     "-2",      "nan",  "inf",
+                           "1e400", "1e-400", "1e-320", QString(300, '9'), "12a", "1,5",
+                           "1.2.3", QStringLiteral("１"), QStringLiteral("2·5"), "+ 1"};
+const char *const OptionItems[] = {
+    "mOptionsRKiloOhm",  "mOptionsROhm",      "mOptionsCMicro",    "mOptionsCNano",
+    "mOptionsLHenry",    "mOptionsLMilliHenry", "mOptionsDecimals0", "mOptionsDecimals1",
+    "mOptionsDecimals2", "mOptionsDecimals3", "mOptionsKeepInput"};
+
+QWidget *WindowNamed(const QString &name)
+{
+    return name == "fBridges" ? static_cast<QWidget *>(fBridges) : BridgeWindow(name);
+}
+
+std::optional<double> Number(const QString &text)
+{
+    try {
+        return calc::TextToNumber(text.toStdString());
+    } catch (const calc::CalcError &) {
+        return std::nullopt;
+    }
+}
+
+double LabelFactor(const QString &caption)
+{
+    static const QMap<QString, double> factors{
+        {"kΩ", 1000}, {"Ω", 1}, {"µF", 1e-6}, {"nF", 1e-9}, {"Hz", 1}};
+    return factors.value(caption, std::nan(""));
+}
+
+const char *UnitLabel(char quantity)
+{
+    return quantity == 'R' ? "laUR2" : quantity == 'C' ? "laUC1" : "laUF";
+}
+
+// The results "Calculate" must show for the current input texts, computed by
+// the bridges' own formulas; nothing when an input is not a usable number.
+std::optional<QStringList> ExpectedResults(const WindowData &window, const QStringList &texts,
+                                           double r, double c, double l, int decimals)
+{
+    std::vector<double> v;
+    for (const QString &text : texts) {
+        const std::optional<double> value = Number(text);
+        if (text.isEmpty())
+            v.push_back(0);
+        else if (!value || !(*value > 0))
+            return std::nullopt;
+        else
+            v.push_back(*value);
+    }
+    const QString name = window.name;
+    auto show = [decimals](double value) {
+        return QString::fromStdString(calc::FormatValue(value, decimals));
+    };
+    try {
+        if (name == "fBridges")
+            return QStringList{show(WheatstoneR4(v[0], v[1], v[2], r))};
+        if (name == "fMaxwell") {
+            const InductorValues x = MaxwellBridge(v[3], v[1], v[2], v[4], {r, c, l});
+            return QStringList{show(x.r4), show(x.l4)};
+        }
+        if (name == "fHay") {
+            const InductorValues x = HayBridge(v[0], v[3], v[1], v[2], v[4], {r, c, l});
+            return QStringList{show(x.r4), show(x.l4)};
+        }
+        if (name == "fSchering") {
+            const CapacitorValues x = ScheringBridge(v[3], v[1], v[4], v[2], {r, c});
+            return QStringList{show(x.r4), show(x.c4)};
+        }
+        return QStringList{show(WienBridge(v[4], v[5], v[2], v[3], {r, c}))};
+    } catch (const calc::CalcError &) {
+        return std::nullopt;
+    }
+}
+
+// What the session has put into the boxes: for each input box the physical
+// value (ohms, farads, hertz) its text stands for, and how far conversions
+// to other units may have rounded it.
+struct Meaning {
+    std::optional<double> physical;
+    double tolerance = 0;
+};
+
+class Session {
+public:
+    explicit Session(unsigned seed) : random(seed) {}
+
+    void run(int actions)
+    {
+        for (int i = 0; i < actions && !failed; ++i)
+            mainWindowAction();
+    }
+
+    bool failed = false;
+    QString failure;
+    QStringList log;
+
+private:
+    template <typename T> const T &pick(const std::vector<T> &items)
+    {
+        return items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(random)];
+    }
+    const QString &pick(const QStringList &items)
+    {
+        return items[std::uniform_int_distribution<qsizetype>(0, items.size() - 1)(random)];
+    }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    void fail(const QString &what)
+    {
+        if (!failed) {
+            log << "FAILED: " + what;
+            failure = what;
+        }
+        failed = true;
+    }
+
+    QString textOf(const WindowData &w, const char *box) { return Text(WindowNamed(w.name), box); }
+
+    double shownFactor(const WindowData &w, char quantity)
+    {
+        return LabelFactor(Find<QLabel>(WindowNamed(w.name), UnitLabel(quantity))->text());
+    }
+
+    Meaning &meaning(const WindowData &w, const char *box) { return meanings[QString(w.name) + box]; }
+
+    void typeInto(const WindowData &w)
+    {
+        const InputBox &box = pick(w.inputs);
+        const QString text = below(3) ? pick(GoodTexts) : pick(BadTexts);
+        log << QString("type \"%1\" into %2.%3").arg(text, w.name, box.name);
+        Type(WindowNamed(w.name), box.name, text);
+        const std::optional<double> value = Number(text);
+        meaning(w, box.name) = {value ? std::optional(*value * shownFactor(w, box.quantity))
+                                      : std::nullopt,
+                                0};
+    }
+
+    void calculate(const WindowData &w)
+    {
+        QWidget *window = WindowNamed(w.name);
+        QStringList inputs, before;
+        for (const InputBox &box : w.inputs)
+            inputs << Text(window, box.name);
+        for (const char *result : w.results)
+            before << Text(window, result);
+        const double r = resistance, c = capacitance, l = inductance;
+        const std::optional<QStringList> expected =
+            ExpectedResults(w, inputs, r, c, l, decimals);
+        const qsizetype dialogs = dialogLog.texts.size();
+        log << QString("Calculate in %1 with %2").arg(w.name, inputs.join(" | "));
+        Click(window, "btCalc");
+        QStringList after;
+        for (const char *result : w.results)
+            after << Text(window, result);
+        if (dialogLog.texts.size() > dialogs) {
+            log << "  dialog " + dialogLog.texts.last();
+            if (after != before)
+                fail("results changed although the command failed: " + after.join(" | "));
+        } else if (!expected) {
+            fail("no dialog although an input is unusable");
+        } else if (after != *expected) {
+            fail("results " + after.join(" | ") + " instead of " + expected->join(" | "));
+        }
+        results[w.name] = after;
+    }
+
+    // A unit of `quantity` may have changed for window `w`: the program
+    // converts kept numbers (or, not keeping, reinterprets them).
+    void unitChanged(const WindowData &w, char quantity, double oldFactor, double newFactor)
+    {
+        if (oldFactor == newFactor)
+            return;
+        for (const InputBox &box : w.inputs) {
+            if (box.quantity != quantity)
+                continue;
+            Meaning &m = meaning(w, box.name);
+            const std::optional<double> value = Number(textOf(w, box.name));
+            if (!keepInput || !value)
+                m = {value ? std::optional(*value * newFactor) : std::nullopt, 0};
+            else
+                m.tolerance += std::pow(10.0, -decimals) * newFactor;
+        }
+    }
+
+    void chooseOption()
+    {
+        const char *item = OptionItems[below(std::size(OptionItems))];
+        log << QString("choose %1").arg(item);
+        const double oldResistance = shownFactor(Windows[0], 'R');
+        const qsizetype dialogs = dialogLog.texts.size();
+        Choose(fBridges, item);
+        if (dialogLog.texts.size() > dialogs)
+            log << "  dialog " + dialogLog.texts.last();
+        const QString option = item;
+        if (option == "mOptionsRKiloOhm" || option == "mOptionsROhm") {
+            resistance = option == "mOptionsRKiloOhm" ? 1000 : 1;
+            unitChanged(Windows[0], 'R', oldResistance, resistance);
+            results["fBridges"] = QStringList{""};
+        } else if (option == "mOptionsCMicro" || option == "mOptionsCNano") {
+            capacitance = option == "mOptionsCMicro" ? 1e-6 : 1e-9;
+        } else if (option == "mOptionsLHenry" || option == "mOptionsLMilliHenry") {
+            inductance = option == "mOptionsLHenry" ? 1 : 0.001;
+        } else if (option.startsWith("mOptionsDecimals")) {
+            decimals = option.back().digitValue();
+        } else {
+            keepInput = !keepInput;
+        }
+    }
+
+    void resetWheatstone()
+    {
+        log << "choose mBridgeWheatstone";
+        Choose(fBridges, "mBridgeWheatstone");
+        if (!keepInput)
+            for (const InputBox &box : Windows[0].inputs)
+                meaning(Windows[0], box.name) = {};
+        results["fBridges"] = QStringList{""};
+    }
+
+    void openBridge()
+    {
+        const WindowData &w = Windows[1 + below(4)];
+        log << QString("open %1").arg(w.name);
+        // Activation brings the units in line with the settings.
+        const double oldR = shownFactor(w, 'R'), oldC = shownFactor(w, 'C');
+        WhileShown(w.name, [&](QDialog *) {
+            unitChanged(w, 'R', oldR, resistance);
+            unitChanged(w, 'C', oldC, capacitance);
+            if (!keepInput)
+                for (const InputBox &box : w.inputs)
+                    meaning(w, box.name) = {};
+            results[w.name] = QStringList(qsizetype(w.results.size()), "");
+            check();
+            for (int i = below(12); i > 0 && !failed; --i) {
+                if (below(3))
+                    typeInto(w);
+                else
+                    calculate(w);
+                check();
+            }
+            log << QString("close %1").arg(w.name);
+        });
+    }
+
+    void mainWindowAction()
+    {
+        switch (below(10)) {
+        case 0:
+        case 1:
+        case 2:
+            typeInto(Windows[0]);
+            break;
+        case 3:
+            calculate(Windows[0]);
+            break;
+        case 4:
+        case 5:
+            chooseOption();
+            break;
+        case 6:
+            resetWheatstone();
+            break;
+        default:
+            openBridge();
+            break;
+        }
+        check();
+    }
+
+    // After every action: the marks show the settings, every kept number
+    // means what it meant when typed (in the unit its window shows now), and
+    // every result box holds what the last calculation showed or nothing.
+    void check()
+    {
+        const QMap<QString, bool> marks{
+            {"mOptionsRKiloOhm", resistance == 1000}, {"mOptionsROhm", resistance == 1},
+            {"mOptionsCMicro", capacitance == 1e-6},  {"mOptionsCNano", capacitance == 1e-9},
+            {"mOptionsLHenry", inductance == 1},      {"mOptionsLMilliHenry", inductance == 0.001},
+            {"mOptionsKeepInput", keepInput}};
+        for (auto it = marks.begin(); it != marks.end(); ++it)
+            if (Find<QAction>(fBridges, qPrintable(it.key()))->isChecked() != it.value())
+                fail("check mark of " + it.key());
+        for (int d = 0; d < 4; ++d)
+            if (Find<QAction>(fBridges, qPrintable(QString("mOptionsDecimals%1").arg(d)))->isChecked() !=
+                (d == decimals))
+                fail("check mark of decimals");
+        for (const WindowData &w : Windows) {
+            for (const InputBox &box : w.inputs) {
+                const Meaning &m = meaning(w, box.name);
+                const std::optional<double> value = Number(textOf(w, box.name));
+                if (!value || !m.physical || !std::isfinite(*m.physical))
+                    continue;
+                const double now = *value * shownFactor(w, box.quantity);
+                const double slack = m.tolerance + 1e-12 * std::abs(*m.physical);
+                if (!(std::abs(now - *m.physical) <= slack))
+                    fail(QString("%1.%2 holds %3, which means %4 instead of %5")
+                             .arg(w.name, box.name, textOf(w, box.name))
+                             .arg(now)
+                             .arg(*m.physical));
+            }
+            QStringList shown;
+            for (const char *result : w.results)
+                shown << textOf(w, result);
+            const QStringList expected =
+                results.value(w.name, QStringList(qsizetype(w.results.size()), ""));
+            if (shown != expected)
+                fail(QString("%1 results %2 instead of %3")
+                         .arg(w.name, shown.join(" | "), expected.join(" | ")));
+        }
+    }
+
+    std::mt19937 random;
+    DialogLog dialogLog;
+    QMap<QString, Meaning> meanings;
+    QMap<QString, QStringList> results;
+    double resistance = 1000, capacitance = 1e-6, inductance = 0.001;
+    int decimals = 3;
+    bool keepInput = true;
+};
+
+} // namespace
+
+class TestSessions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareApplication(); }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ReadRegionalSettings();
+        CreateWindows();
+        fBridges->show();
+        QVERIFY(QTest::qWaitForWindowActive(fBridges));
+    }
+
+    void cleanup() { DestroyWindows(); }
+
+    void shouldSurviveRandomSessions_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        const QByteArray fixed = qgetenv("QUORVANE_SEED");
+        if (!fixed.isEmpty()) {
+            QTest::newRow(fixed.constData()) << fixed.toUInt();
+            return;
+        }
+        for (unsigned seed : {1u, 2u, 3u, 20261220u})
+            QTest::newRow(qPrintable(QString("seed %1").arg(seed))) << seed;
+    }
+
+    void shouldSurviveRandomSessions()
+    {
+        QFETCH(unsigned, seed);
+        Session session(seed);
+        session.run(qEnvironmentVariableIntValue("QUORVANE_ACTIONS") > 0
+                        ? qEnvironmentVariableIntValue("QUORVANE_ACTIONS")
+                        : 600);
+        if (session.failed)
+            qWarning().noquote() << "seed" << seed << "actions:\n  " + session.log.join("\n  ");
+        QVERIFY2(!session.failed, qPrintable(session.failure));
+    }
+
+    void shouldReportBadInputInEveryBox_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dialog");
+        const QString invalid = "%1: \"%2\" is an invalid float.";
+        const std::pair<const char *, const char *> errors[] = {
+            {"", "Input error: Missing parameter value!"},
+            {"0", "Input error: Parameter value must be positive!"},
+            {"-0", "Input error: Parameter value must be positive!"},
+            {"-2", "Input error: Parameter value must be positive!"},
+            {"1e-400", "Input error: Parameter value must be positive!"},
+            {"-inf", "Input error: Parameter value must be positive!"},
+            {"nan", "tst_sessions: Invalid floating point operation."},
+        };
+        const QStringList notNumbers{"   ", "12a", "1,5", "1.2.3", "+ 1", QStringLiteral("１"),
+                                     QStringLiteral("2·5")};
+        for (const WindowData &w : Windows) {
+            for (const InputBox &box : w.inputs) {
+                const bool optional = QString(box.name) == "edF" &&
+                                      (QString(w.name) == "fMaxwell" || QString(w.name) == "fSchering");
+                for (const auto &[text, dialog] : errors) {
+                    if (!(optional && QString(text).isEmpty()))
+                        QTest::addRow("%s %s \"%s\"", w.name, box.name, text)
+                            << w.name << box.name << text << dialog;
+                }
+                for (const QString &text : notNumbers)
+                    QTest::addRow("%s %s \"%s\"", w.name, box.name, qPrintable(text))
+                        << w.name << box.name << text << invalid.arg("tst_sessions", text);
+            }
+        }
+    }
+
+    // Bad input in any box gives its dialog, leaves every result as it was,
+    // and the window calculates as before once the box is mended.
+    void shouldReportBadInputInEveryBox()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, dialog);
+        const WindowData &w = *std::find_if(Windows.begin(), Windows.end(),
+                                            [&](const WindowData &d) { return window == d.name; });
+        auto exercise = [&](QWidget *shown) {
+            for (const InputBox &input : w.inputs)
+                Type(shown, input.name, "2");
+            Click(shown, "btCalc");
+            QStringList good;
+            for (const char *result : w.results)
+                good << Text(shown, result);
+            QVERIFY(!good.contains(QString()));
+
+            Type(shown, qPrintable(box), text);
+            DialogLog dialogs;
+            Click(shown, "btCalc");
+            QCOMPARE(dialogs.texts, QStringList{dialog});
+            for (int i = 0; i < int(w.results.size()); ++i)
+                QCOMPARE(Text(shown, w.results[i]), good[i]);
+
+            Type(shown, qPrintable(box), "2");
+            for (const char *result : w.results)
+                Find<QLineEdit>(shown, result)->clear();
+            Click(shown, "btCalc");
+            for (int i = 0; i < int(w.results.size()); ++i)
+                QCOMPARE(Text(shown, w.results[i]), good[i]);
+        };
+        if (window == "fBridges")
+            exercise(fBridges);
+        else
+            WhileShown(window, exercise);
+    }
+};
+
+QTEST_MAIN(TestSessions)
+#include "tst_sessions.moc"
