@@ -3,7 +3,9 @@
 # configures and builds Quorvane in ./build.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+# The toolchain and Qt; a typeface of the widths the layouts were drawn for;
+# clang with libFuzzer and Google Benchmark for the proof and speed tools.
+packages=(cmake g++ make qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev libbenchmark-dev)
 
 missing=()
 for package in "${packages[@]}"; do
