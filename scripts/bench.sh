@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (build-bench) and runs them:
+#   bench_numbers  TextToNumber / FormatValue against std::from_chars /
+#                  std::to_chars, with the ratios (target <= 2.0x each);
+#   bench_startup  start-up time and peak memory of the program against a
+#                  bare main window over alternated child runs, with the
+#                  ratios (targets <= 1.25x time, <= 1.15x memory), and
+#                  one run timed step by step.
+# The start-up comparison runs on the offscreen platform, and once more on
+# the X server in DISPLAY (Xvfb, say) when that is set; BENCH_XVFB=1 starts
+# a private Xvfb through xvfb-run for that second run when DISPLAY is unset.
+#
+# Usage: scripts/bench.sh [start-up runs, default 30]
+# Environment: BUILD_DIR (default build-bench), BENCH_NUMBERS_ARGS (extra
+# Google Benchmark flags), BENCH_XVFB.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build-bench}
+runs=${1:-30}
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target bench_numbers bench_startup -j"$(nproc)"
+
+echo
+echo "=== Number routines (Release)"
+# shellcheck disable=SC2086
+"$build/bench/bench_numbers" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    ${BENCH_NUMBERS_ARGS:-}
+
+echo
+echo "=== Start-up, offscreen platform (text: a bare window with one line of text, for reference)"
+env QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" compare "$runs" text
+
+echo
+echo "=== Start-up steps, one offscreen run"
+env QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" profile 2>/dev/null
+
+if [ -n "${DISPLAY:-}" ]; then
+    echo
+    echo "=== Start-up, X server at DISPLAY=$DISPLAY"
+    env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" text
+elif [ "${BENCH_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
+    echo
+    echo "=== Start-up, Xvfb (xvfb-run)"
+    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1080x24" \
+        "$build/bench/bench_startup" compare "$runs" text
+fi
