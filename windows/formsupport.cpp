@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QVariant>
@@ -54,17 +55,20 @@ void FitToText(QLabel *label)
         label->resize(label->sizeHint());
 }
 
-// A picture is drawn for 120 ppi; it is resampled once to the control's size
-// in device pixels so that it is drawn 1:1, crisp at every density.
-void FitPicture(QLabel *picture)
+// A picture is drawn for 120 ppi. It is decoded when its window is first
+// shown, on the screen it is shown on, and resampled once to the control's
+// size in device pixels, so that it is drawn 1:1 and crisp at every density.
+void LoadPicture(QLabel *picture)
 {
-    QPixmap pixmap = picture->pixmap();
-    if (pixmap.isNull())
+    const QString resource = picture->property("picture").toString();
+    if (resource.isEmpty() || !picture->pixmap().isNull())
         return;
+    QImage image(resource);
     const qreal ratio = picture->devicePixelRatioF();
     const QSize deviceSize = (QSizeF(picture->size()) * ratio).toSize();
-    if (pixmap.size() != deviceSize)
-        pixmap = pixmap.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.size() != deviceSize)
+        image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
     picture->setPixmap(pixmap);
 }
@@ -86,10 +90,8 @@ void ScaleToScreen(QWidget *window, QWidget *client)
     for (QWidget *control : controls) {
         ApplyFontHeight(control);
         control->setGeometry(Scaled(control->geometry(), factor));
-        if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (auto *label = qobject_cast<QLabel *>(control))
             FitToText(label);
-            FitPicture(label);
-        }
     }
 
     QSize windowSize(Scaled(clientSize.width(), factor), Scaled(clientSize.height(), factor));
@@ -248,8 +250,11 @@ bool FormEvents::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
         // A window restored from the task bar is shown by the system, not by
         // the program, and does not start over.
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             pending = true;
+            for (QLabel *label : static_cast<QWidget *>(watched)->findChildren<QLabel *>())
+                LoadPicture(label);
+        }
         break;
     case QEvent::WindowActivate:
         if (pending) {

@@ -24,7 +24,7 @@ inline constexpr double DesignPixelsPerInch = 120.0;
 // window and of the controls on `client` by logical DPI / 120, font heights
 // (the `fontHeight` property, pixels at 120 ppi) into points, self-sizing
 // labels (the `autoSize` property) fitted to their texts, and the fixed
-// screen position.
+// screen position.  Pictures follow when the window is shown (FormEvents).
 void ScaleToScreen(QWidget *window, QWidget *client);
 
 // Sets a label's caption; a self-sizing label keeps its left and top edges.
@@ -72,9 +72,10 @@ template <typename Window> auto Guarded(Window *window, void (Window::*handler)(
     return [window, handler] { RunHandler([&] { (window->*handler)(); }); };
 }
 
-// A window's own events: calls its activation handler when it first becomes
-// active after being shown (returning from a dialog over it does not count
-// again), and keeps Esc from closing it.
+// A window's own events: loads its pictures (the `picture` property of a
+// label) when it is first shown, calls its activation handler when it first
+// becomes active after being shown (returning from a dialog over it does not
+// count again), and keeps Esc from closing it.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);
