@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -128,7 +129,7 @@ char Lower(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool EqualsIgnoringCase(const std::string &text, std::size_t from, std::size_t to, const char *word)
+bool EqualsIgnoringCase(const char *text, std::size_t from, std::size_t to, const char *word)
 {
     std::size_t i = from;
     for (; *word != '\0'; ++word, ++i) {
@@ -139,26 +140,39 @@ bool EqualsIgnoringCase(const std::string &text, std::size_t from, std::size_t t
     return i == to;
 }
 
-// Increments a string of decimal digits; returns true when the carry runs past
-// the first digit (all digits were 9 and are now 0).
-bool IncrementDigits(std::string &digits)
+// Increments the decimal digits digits[0..count); returns true when the carry
+// runs past the first digit (all digits were 9 and are now 0).
+bool IncrementDigits(char *digits, std::size_t count)
 {
-    for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
+    for (char *p = digits + count; p != digits;) {
+        --p;
+        if (*p != '9') {
+            ++*p;
             return false;
         }
-        digits[i] = '0';
+        *p = '0';
     }
     return true;
 }
 
-// Nearest double to sig x 10^scale, sig being at most 20 significant digits
-// without leading zeros.  Magnitudes outside the double range saturate to
-// infinity or zero instead of failing.
-double DecimalToDouble(const std::string &sig, long long scale)
+bool IncrementDigits(std::string &digits)
 {
-    const long long leading = scale + static_cast<long long>(sig.size()) - 1;
+    return IncrementDigits(digits.data(), digits.size());
+}
+
+// The powers of ten that are exact doubles: 10^0 to 10^22.
+constexpr double ExactPowersOfTen[] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+constexpr int LargestExactPowerOfTen = 22;
+
+// Nearest double to sig x 10^scale, sig being the count (at most 20)
+// significant digits at sig, without leading zeros.  Magnitudes outside the
+// double range saturate to infinity or zero instead of failing.
+double DecimalToDouble(const char *sig, std::size_t count, long long scale)
+{
+    const long long leading = scale + static_cast<long long>(count) - 1;
     // Far beyond 1e308 and far below 5e-324 nothing needs to be parsed; this
     // also keeps the exponent text short.
     if (leading > 400) {
@@ -167,9 +181,14 @@ double DecimalToDouble(const std::string &sig, long long scale)
     if (leading < -400) {
         return 0.0;
     }
-    const std::string text = sig + "e" + std::to_string(scale);
+    // The at most 20 digits, "e" and the scale, of at most 20 characters.
+    char text[64];
+    std::memcpy(text, sig, count);
+    char *p = text + count;
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, scale).ptr;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [ptr, ec] = std::from_chars(text, p, value);
     static_cast<void>(ptr);
     if (ec == std::errc::result_out_of_range) {
         return leading > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -177,24 +196,55 @@ double DecimalToDouble(const std::string &sig, long long scale)
     return value;
 }
 
+// A separator that no accepted text can contain otherwise (see TextToNumber).
+bool OrdinarySeparator(char c)
+{
+    const char lower = Lower(c);
+    return static_cast<unsigned char>(c) > 32 && !IsDigit(c) && !(lower >= 'a' && lower <= 'z') &&
+           c != '+' && c != '-';
+}
+
 } // namespace
 
-double TextToNumber(const std::string &text)
+double TextToNumber(const std::string &str)
 {
+    const char *const text = str.data();
+    const std::size_t size = str.size();
     const char decimal = DecimalSeparator();
     const char thousands = ThousandsSeparator();
-    if (thousands != decimal && text.find(thousands) != std::string::npos) {
-        throw ConvertError(text);
-    }
-    if (decimal != '.' && text.find('.') != std::string::npos) {
-        throw ConvertError(text);
-    }
-    // Only the first separator is the point; a later one is an ordinary
+    // A thousands separator anywhere, or a "." anywhere when the decimal
+    // separator is another character, makes the text no number.  Only the
+    // first decimal separator is the point; a later one is an ordinary
     // character and fails the syntax below.
-    const std::size_t point = text.find(decimal);
+    //
+    // When neither separator is a blank, a control character, a letter, a
+    // digit or a sign, none of them can be part of an accepted text except
+    // the decimal separator as the point, and none can stand in the blanks
+    // around it.  Then reading the syntax with every decimal separator taken
+    // for a point candidate gives the same result, and no separate search is
+    // needed: a refused character, or a second separator, fails the syntax.
+    const bool direct = OrdinarySeparator(decimal) && OrdinarySeparator(thousands);
+    std::size_t point = std::string::npos;
+    if (!direct) {
+        const bool refuseThousands = thousands != decimal;
+        const bool refuseDot = decimal != '.';
+        // The refused characters, both the decimal separator when none is.
+        const char refused1 = refuseThousands ? thousands : (refuseDot ? '.' : decimal);
+        const char refused2 = refuseDot ? '.' : refused1;
+        for (std::size_t j = 0; j < size; ++j) {
+            const char c = text[j];
+            if (c == decimal) {
+                if (point == std::string::npos) {
+                    point = j;
+                }
+            } else if (c == refused1 || c == refused2) {
+                throw ConvertError(str);
+            }
+        }
+    }
 
     std::size_t begin = 0;
-    std::size_t end = text.size();
+    std::size_t end = size;
     while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) {
         ++begin;
     }
@@ -202,16 +252,18 @@ double TextToNumber(const std::string &text)
         --end;
     }
     if (end - begin >= 256) {
-        throw ConvertError(text);
+        throw ConvertError(str);
     }
 
     std::size_t i = begin;
-    auto plain = [&](std::size_t j) { return j < end && j != point; };
-    while (plain(i) && text[i] == ' ') {
+    // A plain character is one before end that is not the point; reading on
+    // from i, the plain ones run up to limit.
+    std::size_t limit = point >= i && point < end ? point : end; // end when direct
+    while (i < limit && text[i] == ' ') {
         ++i;
     }
     bool negative = false;
-    if (plain(i) && (text[i] == '+' || text[i] == '-')) {
+    if (i < limit && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
@@ -225,32 +277,54 @@ double TextToNumber(const std::string &text)
     }
 
     const std::size_t numberStart = i;
-    std::string mantissa; // integer and fraction digits together
-    long long fractionDigits = 0;
-    while (plain(i) && IsDigit(text[i])) {
-        mantissa += text[i++];
-    }
-    if (i < end && i == point) {
-        ++i;
-        while (plain(i) && IsDigit(text[i])) {
-            mantissa += text[i++];
-            ++fractionDigits;
+    // The integer and fraction digits together from the first nonzero one
+    // on; fewer than 256 characters remain, so they fit.
+    char sig[256];
+    std::size_t count = 0;
+    std::uint64_t integer = 0; // the first 19 of them as a number
+    auto take = [&](char c) {
+        if (count < 19) {
+            integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
         }
+        sig[count++] = c;
+    };
+    while (i < limit && text[i] == '0') {
+        ++i;
+    }
+    while (i < limit && IsDigit(text[i])) {
+        take(text[i]);
+        ++i;
+    }
+    long long fractionDigits = 0;
+    if (i < end && (direct ? text[i] == decimal : i == point)) {
+        ++i;
+        limit = end;
+        const std::size_t fractionStart = i;
+        if (count == 0) {
+            while (i < end && text[i] == '0') {
+                ++i;
+            }
+        }
+        while (i < end && IsDigit(text[i])) {
+            take(text[i]);
+            ++i;
+        }
+        fractionDigits = static_cast<long long>(i - fractionStart);
     }
     long long exponent = 0;
-    if (plain(i) && (text[i] == 'E' || text[i] == 'e')) {
+    if (i < limit && (text[i] == 'E' || text[i] == 'e')) {
         if (i + 1 == end) {
-            throw ConvertError(text);
+            throw ConvertError(str);
         }
         ++i;
         bool exponentNegative = false;
-        if (plain(i) && (text[i] == '+' || text[i] == '-')) {
+        if (i < limit && (text[i] == '+' || text[i] == '-')) {
             exponentNegative = text[i] == '-';
             ++i;
         }
         // Any number of exponent digits is allowed; past a billion the value
         // is infinite or zero anyway, so the exponent saturates there.
-        while (plain(i) && IsDigit(text[i])) {
+        while (i < limit && IsDigit(text[i])) {
             if (exponent < 1'000'000'000) {
                 exponent = exponent * 10 + (text[i] - '0');
             }
@@ -261,31 +335,44 @@ double TextToNumber(const std::string &text)
         }
     }
     if (i != end || i == numberStart) {
-        throw ConvertError(text);
+        throw ConvertError(str);
     }
 
-    const std::size_t firstSignificant = mantissa.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) {
+    if (count == 0) {
         return negative ? -0.0 : 0.0;
     }
-    std::string sig = mantissa.substr(firstSignificant);
     long long scale = exponent - fractionDigits;
+    // An integer of at most 2^53 and a power of ten of at most 10^22 are both
+    // exact doubles, so one multiplication or division rounds the exact
+    // decimal value once, to nearest with ties to even: the nearest double.
+    if (count <= 19 && integer <= (std::uint64_t{1} << 53) && scale >= -LargestExactPowerOfTen &&
+        scale <= LargestExactPowerOfTen) {
+        const double m = static_cast<double>(integer);
+        const double magnitude =
+            scale >= 0 ? m * ExactPowersOfTen[scale] : m / ExactPowersOfTen[-scale];
+        return negative ? -magnitude : magnitude;
+    }
     // Only 19 significant digits count; the rest round the 19th, ties to even.
     constexpr std::size_t kept = 19;
-    if (sig.size() > kept) {
+    if (count > kept) {
         const char first = sig[kept];
         bool up = first > '5';
         if (first == '5') {
-            const bool beyondHalf = sig.find_first_not_of('0', kept + 1) != std::string::npos;
+            bool beyondHalf = false;
+            for (std::size_t j = kept + 1; j < count && !beyondHalf; ++j) {
+                beyondHalf = sig[j] != '0';
+            }
             up = beyondHalf || (sig[kept - 1] - '0') % 2 != 0;
         }
-        scale += static_cast<long long>(sig.size() - kept);
-        sig.resize(kept);
-        if (up && IncrementDigits(sig)) {
-            sig.insert(sig.begin(), '1');
+        scale += static_cast<long long>(count - kept);
+        count = kept;
+        if (up && IncrementDigits(sig, count)) {
+            // All nines: now 1 followed by the 19 zeros.
+            sig[0] = '1';
+            sig[count++] = '0';
         }
     }
-    const double magnitude = DecimalToDouble(sig, scale);
+    const double magnitude = DecimalToDouble(sig, count, scale);
     return negative ? -magnitude : magnitude;
 }
 
@@ -359,7 +446,7 @@ DecimalDigits ExactDigits(double value)
     d.digits.resize(kDigitLimit);
     if (up) {
         if (IncrementDigits(d.digits)) {
-            d.digits = "1";
+            d.digits.assign(1, '1');
             ++d.exponent;
         }
         StripTrailingZeros(d.digits);
@@ -367,11 +454,49 @@ DecimalDigits ExactDigits(double value)
     return d;
 }
 
+// D, or the m digits cut from it, without heap use: at most 17 digits.
+struct ShortDigits {
+    char digits[kDigitLimit + 1];
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+// D as FastDigits gives it: the 17 digits of to_chars less trailing zeros;
+// returns whether zeros were removed.
+bool FastShortDigits(double value, ShortDigits &d)
+{
+    // d.ddddddddddddddddde-308 takes 23 characters.
+    char buffer[40];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                      std::chars_format::scientific, static_cast<int>(kDigitLimit) - 1);
+    std::size_t n = 0;
+    const char *p = buffer;
+    for (; p < result.ptr && *p != 'e'; ++p) {
+        if (IsDigit(*p)) {
+            d.digits[n++] = *p;
+        }
+    }
+    ++p; // 'e'
+    const bool negative = *p == '-';
+    ++p;
+    int exponent = 0;
+    for (; p < result.ptr; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    d.exponent = negative ? -exponent : exponent;
+    const std::size_t before = n;
+    while (n > 0 && d.digits[n - 1] == '0') {
+        --n;
+    }
+    d.count = n;
+    return n != before;
+}
+
 // A dropped 4 followed by nines up to an 8 or 9 in the next-to-last place
 // counts as reaching one half, so the cut rounds up.
-bool FourRoundsUp(const std::string &digits, std::size_t m)
+bool FourRoundsUp(const char *digits, std::size_t n, std::size_t m)
 {
-    const std::size_t n = digits.size();
     if (n - m < 4) {
         return false;
     }
@@ -383,33 +508,53 @@ bool FourRoundsUp(const std::string &digits, std::size_t m)
     return digits[n - 2] == '8' || digits[n - 2] == '9';
 }
 
-// Exactly m shown digits of a finite nonzero value and the decimal exponent
-// of the first one.
-DecimalDigits CutDigits(double value, std::size_t m)
+// Exactly m (at most 17) shown digits of a finite nonzero value and the
+// decimal exponent of the first one.
+ShortDigits CutDigits(double value, std::size_t m)
 {
-    bool stripped = false;
-    DecimalDigits d = FastDigits(value, &stripped);
-    if (d.digits.size() <= m) {
-        d.digits.append(m - d.digits.size(), '0');
+    ShortDigits d;
+    const bool stripped = FastShortDigits(value, d);
+    if (d.count <= m) {
+        std::memset(d.digits + d.count, '0', m - d.count);
+        d.count = m;
         return d;
     }
     bool up = d.digits[m] >= '5';
     if (d.digits[m] == '4') {
         if (stripped) {
-            d = ExactDigits(value);
+            const DecimalDigits exact = ExactDigits(value);
+            std::memcpy(d.digits, exact.digits.data(), exact.digits.size());
+            d.count = exact.digits.size();
+            d.exponent = exact.exponent;
         }
-        up = FourRoundsUp(d.digits, m);
+        up = FourRoundsUp(d.digits, d.count, m);
     }
-    d.digits.resize(m);
-    if (up && IncrementDigits(d.digits)) {
-        d.digits = "1" + std::string(m - 1, '0');
+    d.count = m;
+    if (up && IncrementDigits(d.digits, m)) {
+        d.digits[0] = '1';
+        std::memset(d.digits + 1, '0', m - 1);
         ++d.exponent;
     }
     return d;
 }
 
-// Infinities and NaN; empty for a finite value.
-std::string NonFiniteText(double value)
+// Writes the decimal digits of n at p; returns the end.
+char *WriteUnsigned(char *p, unsigned n)
+{
+    char reversed[12];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    while (count > 0) {
+        *p++ = reversed[--count];
+    }
+    return p;
+}
+
+// Infinities and NaN; null for a finite value.
+const char *NonFiniteText(double value)
 {
     if (std::isnan(value)) {
         return "Nan";
@@ -417,7 +562,7 @@ std::string NonFiniteText(double value)
     if (std::isinf(value)) {
         return value < 0 ? "-Inf" : "+Inf";
     }
-    return {};
+    return nullptr;
 }
 
 } // namespace
@@ -434,52 +579,65 @@ DecimalDigits SignificantDigits(double value)
 
 std::string FormatGeneral(double value)
 {
-    if (std::string word = NonFiniteText(value); !word.empty()) {
+    if (const char *word = NonFiniteText(value)) {
         return word;
     }
     if (value == 0) {
         return "0";
     }
     constexpr std::size_t m = 15;
-    const DecimalDigits d = CutDigits(value, m);
-    std::string digits = d.digits;
+    const ShortDigits d = CutDigits(value, m);
+    const char *const digits = d.digits;
     const int x = d.exponent;
+    // At most "-", 15 digits, 5 zeros, the separator, "E-" and 3 digits.
+    char text[40];
+    char *p = text;
     // The first cut digit is never 0, so a negative value always keeps its "-".
-    std::string text = value < 0 ? "-" : "";
+    if (value < 0) {
+        *p++ = '-';
+    }
+    // The digits after the separator: digits[from..m) less trailing zeros,
+    // after zeros leading zeros.
+    std::size_t from = 0;
+    std::size_t zeros = 0;
     if (x >= -5 && x <= 14) {
-        std::string integer;
-        std::string fraction;
         if (x >= 0) {
-            integer = digits.substr(0, static_cast<std::size_t>(x) + 1);
-            fraction = digits.substr(static_cast<std::size_t>(x) + 1);
+            const auto integer = static_cast<std::size_t>(x) + 1;
+            std::memcpy(p, digits, integer);
+            p += integer;
+            from = integer;
         } else {
-            integer = "0";
-            fraction = std::string(static_cast<std::size_t>(-x - 1), '0') + digits;
-        }
-        StripTrailingZeros(fraction);
-        text += integer;
-        if (!fraction.empty()) {
-            text += DecimalSeparator() + fraction;
+            *p++ = '0';
+            zeros = static_cast<std::size_t>(-x - 1);
         }
     } else {
-        std::string fraction = digits.substr(1);
-        StripTrailingZeros(fraction);
-        text += digits[0];
-        if (!fraction.empty()) {
-            text += DecimalSeparator() + fraction;
-        }
-        text += 'E';
-        if (x < 0) {
-            text += '-';
-        }
-        text += std::to_string(x < 0 ? -x : x);
+        *p++ = digits[0];
+        from = 1;
     }
-    return text;
+    std::size_t to = m;
+    while (to > from && digits[to - 1] == '0') {
+        --to;
+    }
+    if (to > from || zeros != 0) {
+        *p++ = DecimalSeparator();
+        std::memset(p, '0', zeros);
+        p += zeros;
+        std::memcpy(p, digits + from, to - from);
+        p += to - from;
+    }
+    if (x < -5 || x > 14) {
+        *p++ = 'E';
+        if (x < 0) {
+            *p++ = '-';
+        }
+        p = WriteUnsigned(p, static_cast<unsigned>(x < 0 ? -x : x));
+    }
+    return std::string(text, p);
 }
 
 std::string FormatExponent(double value, int precision)
 {
-    if (std::string word = NonFiniteText(value); !word.empty()) {
+    if (const char *word = NonFiniteText(value)) {
         return word;
     }
     int m = precision;
@@ -489,20 +647,30 @@ std::string FormatExponent(double value, int precision)
         m = 2;
     }
     const auto count = static_cast<std::size_t>(m);
+    // At most "-", 15 digits, the separator, "E-" and 3 digits.
+    char text[40];
+    char *p = text;
     if (value == 0) {
-        return "0" + std::string(1, DecimalSeparator()) + std::string(count - 1, '0');
+        *p++ = '0';
+        *p++ = DecimalSeparator();
+        std::memset(p, '0', count - 1);
+        p += count - 1;
+        return std::string(text, p);
     }
-    const DecimalDigits d = CutDigits(value, count);
-    std::string text = value < 0 ? "-" : "";
-    text += d.digits[0];
-    text += DecimalSeparator();
-    text += d.digits.substr(1);
+    const ShortDigits d = CutDigits(value, count);
+    if (value < 0) {
+        *p++ = '-';
+    }
+    *p++ = d.digits[0];
+    *p++ = DecimalSeparator();
+    std::memcpy(p, d.digits + 1, count - 1);
+    p += count - 1;
     if (d.exponent != 0) {
-        text += 'E';
-        text += d.exponent < 0 ? '-' : '+';
-        text += std::to_string(d.exponent < 0 ? -d.exponent : d.exponent);
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        p = WriteUnsigned(p, static_cast<unsigned>(d.exponent < 0 ? -d.exponent : d.exponent));
     }
-    return text;
+    return std::string(text, p);
 }
 
 namespace {
@@ -545,15 +713,64 @@ std::string FormatValue(double value, int decimals)
     if (decimals < 0) {
         return {};
     }
-    const double s = Multiply(value, IntegerPower(10, decimals));
+    // IntegerPower(10, decimals), which is exact up to 10^22 (and raises the
+    // overflow error from 10^309 on).
+    const double power = decimals <= LargestExactPowerOfTen ? ExactPowersOfTen[decimals]
+                                                            : IntegerPower(10, decimals);
+    const double s = Multiply(value, power);
     // 2^63 is exact as a double; outside [-2^63, 2^63) no 64-bit integer fits.
     constexpr double limit = 9223372036854775808.0;
     if (std::isnan(s) || !(s < limit) || s < -limit) {
         throw InvalidOperation();
     }
     const auto k = static_cast<std::int64_t>(std::nearbyint(s)); // ties to even
-    const double r = Divide(static_cast<double>(k), IntegerPower(10, decimals));
-    if (Greater(IntegerPower(10, -decimals), std::fabs(r))) {
+    const std::uint64_t magnitude =
+        k < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(k) : static_cast<std::uint64_t>(k);
+    // With 0 < |k| < 10^15 and 10^decimals exact, r = k / 10^decimals is the
+    // double nearest to a decimal N of at most 15 significant digits, within
+    // 2^-53 |N|, which is less than 0.12 units of N's 15th digit.  The 17
+    // digits of r are therefore N's digits followed by 0 or 1, or by 8 or 9
+    // (after N's digits less one unit), or are N's digits exactly; the cut to
+    // 15 digits gives N's digits back and N's exponent.  N's digits are those
+    // of |k| with the separator decimals places from the right.
+    if (magnitude != 0 && magnitude < 1'000'000'000'000'000 && decimals <= LargestExactPowerOfTen) {
+        char digits[20];
+        const auto count =
+            static_cast<int>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+        const int integerCount = count - decimals; // the exponent of N plus one
+        if (integerCount >= -4) {                  // fixed notation: exponent -5 or more
+            char text[48];
+            char *p = text;
+            if (k < 0) {
+                *p++ = '-';
+            }
+            int fractionFrom = 0; // index in digits of the first fraction digit
+            int zeros = 0;        // zeros between the separator and digits[fractionFrom]
+            if (integerCount > 0) {
+                std::memcpy(p, digits, static_cast<std::size_t>(integerCount));
+                p += integerCount;
+                fractionFrom = integerCount;
+            } else {
+                *p++ = '0';
+                zeros = -integerCount;
+            }
+            int to = count;
+            while (to > fractionFrom && digits[to - 1] == '0') {
+                --to;
+            }
+            if (to > fractionFrom) {
+                *p++ = DecimalSeparator();
+                std::memset(p, '0', static_cast<std::size_t>(zeros));
+                p += zeros;
+                std::memcpy(p, digits + fractionFrom, static_cast<std::size_t>(to - fractionFrom));
+                p += to - fractionFrom;
+            }
+            return std::string(text, p);
+        }
+    }
+    const double r = Divide(static_cast<double>(k), power);
+    // IntegerPower(10, -decimals) is 1 / IntegerPower(10, decimals).
+    if (Greater(Divide(1, power), std::fabs(r))) {
         return FormatExponent(value, decimals);
     }
     return FormatGeneral(r);

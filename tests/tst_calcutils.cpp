@@ -306,6 +306,16 @@ void TestCalcUtils::textToNumber_data()
         {"1000000000000000064.5", true, 1e18},
         {"1000000000000000064.50001", true, 1e18 + 128},
         {"1000000000000000063.5", true, 1e18},
+        // Around the limits of an exact product or quotient of an integer and
+        // a power of ten: above 2^53, and past 10^22.
+        {"9007199254740993", true, 9007199254740992.0},
+        {"9007199254740992e-22", true, 9007199254740992e-22},
+        {"123e22", true, 123e22},
+        {"123e23", true, 123e23},
+        {"1e-23", true, 1e-23},
+        {"0.00000000000000000000000123", true, 1.23e-24},
+        {"00012.50e1", true, 125},
+        {"1.5e5.", false, 0},
     };
     for (const Row &row : point) {
         QTest::newRow(tag("'.' ", row.text).constData())
@@ -331,6 +341,18 @@ void TestCalcUtils::textToNumber_data()
     // is the point, not part of a word.
     QTest::newRow("letter separator: 1n5") << 'n' << ',' << "1n5" << true << 1.5;
     QTest::newRow("letter separator: nan") << 'n' << ',' << "nan" << false << 0.0;
+    // Other punctuation as separators.
+    QTest::newRow("semicolon separator: 1;5") << ';' << ':' << "1;5" << true << 1.5;
+    QTest::newRow("semicolon separator: 1:5") << ';' << ':' << "1:5" << false << 0.0;
+    QTest::newRow("semicolon separator: 1.5") << ';' << ':' << "1.5" << false << 0.0;
+    QTest::newRow("underscore thousands: 1_000") << '.' << '_' << "1_000" << false << 0.0;
+    QTest::newRow("',' 1e5,3") << ',' << '.' << "1e5,3" << false << 0.0;
+    QTest::newRow("',' 1,5,") << ',' << '.' << "1,5," << false << 0.0;
+    // A blank as decimal separator: its first occurrence is the point, also
+    // among the blanks that are trimmed away.
+    QTest::newRow("blank separator: '1 5'") << ' ' << ',' << "1 5" << true << 1.5;
+    QTest::newRow("blank separator: '1 5 '") << ' ' << ',' << "1 5 " << true << 1.5;
+    QTest::newRow("blank separator: ' 15'") << ' ' << ',' << " 15" << true << 15.0;
 }
 
 void TestCalcUtils::textToNumber()
@@ -640,6 +662,16 @@ void TestCalcUtils::formatValue_data()
         {0.0, -1, "0"},
         {1.5, -1, ""},
         {-0x1p63, 0, "-9.22337203685478E18"},
+        // 15 digits after the rounding, and 16.
+        {999999999999.999, 3, "999999999999.999"},
+        {-999999999999.9994, 3, "-999999999999.999"},
+        {1e12, 3, "1000000000000"},
+        {-0.0015, 3, "-0.002"},
+        {1e-5, 5, "0.00001"},
+        {1.5e-5, 6, "0.000015"},
+        {1e-6, 6, "1E-6"},
+        {1e-20, 22, "1E-20"},
+        {1.25e-20, 23, "1.25E-20"},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s at %d", row.text, row.decimals)
@@ -655,6 +687,7 @@ void TestCalcUtils::formatValue_data()
     QTest::newRow("inf at 0") << inf << 0 << '.' << Invalid << "";
     QTest::newRow("nan at 3") << qnan << 3 << '.' << Invalid << "";
     QTest::newRow("10^400") << 1.0 << 400 << '.' << Overflow << "";
+    QTest::newRow("0.1 at 22") << 0.1 << 22 << '.' << Invalid << "";
 }
 
 void TestCalcUtils::formatValue()
