@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up and builds Quorvane, then runs the whole test suite headless.
+# Sets up and builds Quorvane, then runs the whole test suite headless: a
+# short run of each fuzz target of the number routines, then every Qt Test
+# suite through CTest.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/setup.sh"
+"$root/scripts/fuzz.sh" "${QUORVANE_FUZZ_SECONDS:-5}"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 cd "$root/build"
