@@ -36,8 +36,7 @@ struct SeenDialog {
 // clicking the button, and records what it showed.
 class DialogAnswerer : public QObject {
 public:
-    explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : answer(answer)
+    explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer(answer)
     {
         timer.setInterval(5);
         connect(&timer, &QTimer::timeout, this, &DialogAnswerer::poll);
@@ -147,9 +146,8 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QDialog *window = BridgeWindow(name);
     ActivationSpy spy(window);
     QTimer::singleShot(0, window, [window, &spy, actions] {
-        if (QTest::qWaitFor([&] {
-                return spy.activated && QApplication::activeModalWidget() == window;
-            }))
+        if (QTest::qWaitFor(
+                [&] { return spy.activated && QApplication::activeModalWidget() == window; }))
             actions(window);
         else
             QTest::qFail("window not activated", __FILE__, __LINE__);
@@ -159,4 +157,3 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     Choose(fBridges, qPrintable(MenuItem(name)));
     QVERIFY(!window->isVisible());
 }
-

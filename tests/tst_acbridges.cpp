@@ -74,23 +74,32 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<Texts>("texts");
         QTest::newRow("fMaxwell") << "fMaxwell"
-                                  << Texts{{"edFormula", "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"},
-                                           {"laR1", "Resistance R₁"}, {"laC1", "Capacitance C₁"},
-                                           {"laL4", "Inductance L₄"}, {"laF", "Frequency f"},
-                                           {"laUR1", "kΩ"}, {"laUC1", "µF"}, {"laUL4", "mH"},
-                                           {"laUF", "Hz"}};
-        QTest::newRow("fHay")
-            << "fHay"
-            << Texts{{"edFormula", "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"},
-                     {"edFormula2", "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"},
-                     {"laR2", "Resistance R₂"}, {"laL4", "Inductance L₄"}};
-        QTest::newRow("fSchering") << "fSchering"
-                                   << Texts{{"edFormula", "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"},
-                                            {"laC3", "Capacitance C₃"}, {"laC4", "Capacitance C₄"},
-                                            {"laUC4", "µF"}};
+                                  << Texts{
+                                         {"edFormula", "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"},
+                                         {"laR1", "Resistance R₁"},
+                                         {"laC1", "Capacitance C₁"},
+                                         {"laL4", "Inductance L₄"},
+                                         {"laF", "Frequency f"},
+                                         {"laUR1", "kΩ"},
+                                         {"laUC1", "µF"},
+                                         {"laUL4", "mH"},
+                                         {"laUF", "Hz"}};
+        QTest::newRow("fHay") << "fHay"
+                              << Texts{{"edFormula",
+                                        "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"},
+                                       {"edFormula2", "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"},
+                                       {"laR2", "Resistance R₂"},
+                                       {"laL4", "Inductance L₄"}};
+        QTest::newRow("fSchering")
+            << "fSchering"
+            << Texts{{"edFormula", "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"},
+                     {"laC3", "Capacitance C₃"},
+                     {"laC4", "Capacitance C₄"},
+                     {"laUC4", "µF"}};
         QTest::newRow("fWien") << "fWien"
                                << Texts{{"edFormula", "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"},
-                                        {"laR3", "Resistance R₃"}, {"laC1", "Capacitance C₁"},
+                                        {"laR3", "Resistance R₃"},
+                                        {"laC1", "Capacitance C₁"},
                                         {"laUR4", "kΩ"}};
     }
 
@@ -112,7 +121,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<Texts>("results");
-        const Texts maxwell{{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
+        const Texts maxwell{
+            {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
         QTest::newRow("Maxwell") << "fMaxwell" << QStringList{} << maxwell
                                  << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         Texts withFrequency = maxwell;
@@ -121,16 +131,20 @@ private slots:
                                                 << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         QTest::newRow("Maxwell in henry") << "fMaxwell" << QStringList{"mOptionsLHenry"} << maxwell
                                           << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
-        QTest::newRow("Maxwell in ohm")
-            << "fMaxwell" << QStringList{"mOptionsROhm"}
-            << Texts{{"edF", ""}, {"edR2", "1000"}, {"edR3", "1000"}, {"edR1", "2000"}, {"edC1", "1"}}
-            << Texts{{"edL4", "1000"}, {"edR4", "500"}};
+        QTest::newRow("Maxwell in ohm") << "fMaxwell" << QStringList{"mOptionsROhm"}
+                                        << Texts{{"edF", ""},
+                                                 {"edR2", "1000"},
+                                                 {"edR3", "1000"},
+                                                 {"edR1", "2000"},
+                                                 {"edC1", "1"}}
+                                        << Texts{{"edL4", "1000"}, {"edR4", "500"}};
         Texts nano = maxwell;
         nano["edC1"] = "1000";
         QTest::newRow("Maxwell in nanofarad") << "fMaxwell" << QStringList{"mOptionsCNano"} << nano
                                               << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
 
-        const Texts hay{{"edF", "1000"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}};
+        const Texts hay{
+            {"edF", "1000"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}};
         QTest::newRow("Hay") << "fHay" << QStringList{} << hay
                              << Texts{{"edL4", "24.705"}, {"edR4", "0.975"}};
         QTest::newRow("Hay in henry") << "fHay" << QStringList{"mOptionsLHenry"} << hay
@@ -138,7 +152,8 @@ private slots:
         QTest::newRow("Hay integer") << "fHay" << QStringList{"mOptionsDecimals0"} << hay
                                      << Texts{{"edL4", "25"}, {"edR4", "1"}};
 
-        const Texts schering{{"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
+        const Texts schering{
+            {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
         QTest::newRow("Schering") << "fSchering" << QStringList{} << schering
                                   << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
         QTest::newRow("Schering in nanofarad")
@@ -146,18 +161,18 @@ private slots:
             << Texts{{"edF", ""}, {"edR2", "1"}, {"edC3", "1000"}, {"edR1", "2"}, {"edC1", "500"}}
             << Texts{{"edC4", "2000"}, {"edR4", "0.5"}};
 
-        const Texts wien{{"edR2", "1"}, {"edR4", "7"}, {"edC1", "0.01"}, {"edC3", "0.01"},
-                         {"edR1", "10"}, {"edR3", "10"}};
+        const Texts wien{{"edR2", "1"},    {"edR4", "7"},  {"edC1", "0.01"},
+                         {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
         QTest::newRow("Wien") << "fWien" << QStringList{} << wien << Texts{{"edF", "1591.549"}};
         Texts otherR2 = wien;
         otherR2["edR2"] = "123";
-        QTest::newRow("Wien ignores R2") << "fWien" << QStringList{} << otherR2
-                                         << Texts{{"edF", "1591.549"}};
+        QTest::newRow("Wien ignores R2")
+            << "fWien" << QStringList{} << otherR2 << Texts{{"edF", "1591.549"}};
         Texts wienNano = wien;
         wienNano["edC1"] = "10";
         wienNano["edC3"] = "10";
-        QTest::newRow("Wien in nanofarad") << "fWien" << QStringList{"mOptionsCNano"} << wienNano
-                                           << Texts{{"edF", "1591.549"}};
+        QTest::newRow("Wien in nanofarad")
+            << "fWien" << QStringList{"mOptionsCNano"} << wienNano << Texts{{"edF", "1591.549"}};
     }
 
     void shouldCalculate()
@@ -179,7 +194,8 @@ private slots:
     void shouldShowTinyHayResistanceInExponentForm()
     {
         WhileShown("fHay", [](QDialog *w) {
-            TypeAll(w, {{"edF", "0.001"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}});
+            TypeAll(w,
+                    {{"edF", "0.001"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}});
             Click(w, "btCalc");
             QCOMPARE(Text(w, "edL4"), QStringLiteral("1000"));
             const InductorValues exact = HayBridge(0.001, 1, 1, 1, 1, {1000, 1e-6, 0.001});
@@ -214,38 +230,51 @@ private slots:
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
-        const Texts maxwell{{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
+        const Texts maxwell{
+            {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
         auto with = [](Texts texts, const QString &box, const QString &text) {
             texts[box] = text;
             return texts;
         };
-        QTest::newRow("Maxwell R1 missing") << "fMaxwell" << with(maxwell, "edR1", "")
-                                            << "Missing parameter value!" << "edR1";
+        QTest::newRow("Maxwell R1 missing")
+            << "fMaxwell" << with(maxwell, "edR1", "") << "Missing parameter value!"
+            << "edR1";
         QTest::newRow("Maxwell R2 before R1")
-            << "fMaxwell" << with(with(maxwell, "edR1", ""), "edR2", "") << "Missing parameter value!"
+            << "fMaxwell" << with(with(maxwell, "edR1", ""), "edR2", "")
+            << "Missing parameter value!"
             << "edR2";
-        QTest::newRow("Maxwell frequency zero") << "fMaxwell" << with(maxwell, "edF", "0")
-                                                << "Parameter value must be positive!" << "edF";
-        QTest::newRow("Maxwell C1 negative") << "fMaxwell" << with(maxwell, "edC1", "-1")
-                                             << "Parameter value must be positive!" << "edC1";
+        QTest::newRow("Maxwell frequency zero")
+            << "fMaxwell" << with(maxwell, "edF", "0") << "Parameter value must be positive!"
+            << "edF";
+        QTest::newRow("Maxwell C1 negative")
+            << "fMaxwell" << with(maxwell, "edC1", "-1") << "Parameter value must be positive!"
+            << "edC1";
         const Texts hay = with(maxwell, "edF", "1000");
-        QTest::newRow("Hay frequency required") << "fHay" << with(with(hay, "edF", ""), "edC1", "")
-                                                << "Missing parameter value!" << "edF";
-        QTest::newRow("Hay R3 zero") << "fHay" << with(hay, "edR3", "0")
-                                     << "Parameter value must be positive!" << "edR3";
-        const Texts schering{{"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
-        QTest::newRow("Schering frequency negative") << "fSchering" << with(schering, "edF", "-1")
-                                                     << "Parameter value must be positive!" << "edF";
-        QTest::newRow("Schering C3 missing") << "fSchering" << with(schering, "edC3", "")
-                                             << "Missing parameter value!" << "edC3";
-        const Texts wien{{"edR2", "1"}, {"edR4", "1"}, {"edC1", "0.01"}, {"edC3", "0.01"},
-                         {"edR1", "10"}, {"edR3", "10"}};
-        QTest::newRow("Wien R2 missing") << "fWien" << with(wien, "edR2", "")
-                                         << "Missing parameter value!" << "edR2";
-        QTest::newRow("Wien R4 missing though unused") << "fWien" << with(wien, "edR4", "")
-                                                       << "Missing parameter value!" << "edR4";
-        QTest::newRow("Wien R3 minus zero") << "fWien" << with(wien, "edR3", "-0")
-                                            << "Parameter value must be positive!" << "edR3";
+        QTest::newRow("Hay frequency required")
+            << "fHay" << with(with(hay, "edF", ""), "edC1", "") << "Missing parameter value!"
+            << "edF";
+        QTest::newRow("Hay R3 zero")
+            << "fHay" << with(hay, "edR3", "0") << "Parameter value must be positive!"
+            << "edR3";
+        const Texts schering{
+            {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
+        QTest::newRow("Schering frequency negative")
+            << "fSchering" << with(schering, "edF", "-1") << "Parameter value must be positive!"
+            << "edF";
+        QTest::newRow("Schering C3 missing")
+            << "fSchering" << with(schering, "edC3", "") << "Missing parameter value!"
+            << "edC3";
+        const Texts wien{{"edR2", "1"},    {"edR4", "1"},  {"edC1", "0.01"},
+                         {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
+        QTest::newRow("Wien R2 missing")
+            << "fWien" << with(wien, "edR2", "") << "Missing parameter value!"
+            << "edR2";
+        QTest::newRow("Wien R4 missing though unused")
+            << "fWien" << with(wien, "edR4", "") << "Missing parameter value!"
+            << "edR4";
+        QTest::newRow("Wien R3 minus zero")
+            << "fWien" << with(wien, "edR3", "-0") << "Parameter value must be positive!"
+            << "edR3";
     }
 
     void shouldReportInputErrorsInBoxOrder()
@@ -291,12 +320,14 @@ private slots:
         QTest::addColumn<Texts>("kept");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<Texts>("shown");
-        const Texts maxwell{{"edF", "50"}, {"edR2", "2.5"}, {"edR3", ""}, {"edR1", "1"}, {"edC1", "0.47"}};
-        QTest::newRow("to ohm")
-            << "fMaxwell" << maxwell << QStringList{"mOptionsROhm"}
-            << Texts{{"edF", "50"}, {"edR2", "2500"}, {"edR3", ""}, {"edR1", "1000"}, {"edC1", "0.47"},
-                     {"laUR1", "Ω"}, {"laUR2", "Ω"}, {"laUR3", "Ω"}, {"laUR4", "Ω"}, {"laUC1", "µF"},
-                     {"laUL4", "mH"}, {"edR4", ""}, {"edL4", ""}};
+        const Texts maxwell{
+            {"edF", "50"}, {"edR2", "2.5"}, {"edR3", ""}, {"edR1", "1"}, {"edC1", "0.47"}};
+        QTest::newRow("to ohm") << "fMaxwell" << maxwell << QStringList{"mOptionsROhm"}
+                                << Texts{{"edF", "50"},    {"edR2", "2500"}, {"edR3", ""},
+                                         {"edR1", "1000"}, {"edC1", "0.47"}, {"laUR1", "Ω"},
+                                         {"laUR2", "Ω"},   {"laUR3", "Ω"},   {"laUR4", "Ω"},
+                                         {"laUC1", "µF"},  {"laUL4", "mH"},  {"edR4", ""},
+                                         {"edL4", ""}};
         QTest::newRow("to ohm and back before opening")
             << "fMaxwell" << maxwell << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
             << Texts{{"edR2", "2.5"}, {"edR1", "1"}, {"laUR2", "kΩ"}};
@@ -304,27 +335,31 @@ private slots:
             << "fMaxwell" << Texts{{"edR2", "2.345"}} << QStringList{"mOptionsDecimals1"}
             << Texts{{"edR2", "2.345"}};
         QTest::newRow("integer to ohm")
-            << "fMaxwell" << Texts{{"edR2", "1.4"}} << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
-            << Texts{{"edR2", "1400"}};
+            << "fMaxwell" << Texts{{"edR2", "1.4"}}
+            << QStringList{"mOptionsDecimals0", "mOptionsROhm"} << Texts{{"edR2", "1400"}};
         QTest::newRow("inductance alone")
             << "fHay" << Texts{{"edR2", "2.5"}, {"edC1", "3"}} << QStringList{"mOptionsLHenry"}
-            << Texts{{"edR2", "2.5"}, {"edC1", "3"}, {"laUL4", "H"}, {"laUR2", "kΩ"}, {"laUC1", "µF"}};
+            << Texts{{"edR2", "2.5"},
+                     {"edC1", "3"},
+                     {"laUL4", "H"},
+                     {"laUR2", "kΩ"},
+                     {"laUC1", "µF"}};
         QTest::newRow("to nanofarad")
             << "fSchering" << Texts{{"edC3", "1"}, {"edC1", "0.5"}, {"edR2", "1"}}
             << QStringList{"mOptionsCNano"}
-            << Texts{{"edC3", "1000"}, {"edC1", "500"}, {"edR2", "1"}, {"laUC1", "nF"},
-                     {"laUC3", "nF"}, {"laUC4", "nF"}, {"laUR2", "kΩ"}};
+            << Texts{{"edC3", "1000"}, {"edC1", "500"}, {"edR2", "1"},  {"laUC1", "nF"},
+                     {"laUC3", "nF"},  {"laUC4", "nF"}, {"laUR2", "kΩ"}};
         QTest::newRow("Wien to ohm and nanofarad")
-            << "fWien"
-            << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"}, {"edC3", "3"}, {"edR1", "4"},
-                     {"edR3", "5"}}
+            << "fWien" << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"},
+                                {"edC3", "3"}, {"edR1", "4"}, {"edR3", "5"}}
             << QStringList{"mOptionsROhm", "mOptionsCNano"}
-            << Texts{{"edR2", "1000"}, {"edR4", "2000"}, {"edC1", "10"}, {"edC3", "3000"},
-                     {"edR1", "4000"}, {"edR3", "5000"}, {"laUR3", "Ω"}, {"laUC3", "nF"}, {"edF", ""}};
-        QTest::newRow("not kept")
-            << "fSchering" << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}}
-            << QStringList{"mOptionsKeepInput"}
-            << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}};
+            << Texts{{"edR2", "1000"}, {"edR4", "2000"}, {"edC1", "10"},
+                     {"edC3", "3000"}, {"edR1", "4000"}, {"edR3", "5000"},
+                     {"laUR3", "Ω"},   {"laUC3", "nF"},  {"edF", ""}};
+        QTest::newRow("not kept") << "fSchering"
+                                  << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}}
+                                  << QStringList{"mOptionsKeepInput"}
+                                  << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}};
         QTest::newRow("not kept, units follow")
             << "fWien" << Texts{{"edR2", "1"}, {"edC3", "2"}}
             << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
@@ -356,10 +391,13 @@ private slots:
     {
         WhileShown("fMaxwell", [](QDialog *w) { Type(w, "edR2", "2.5"); });
         Choose(fBridges, "mOptionsROhm");
-        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
-        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
+        WhileShown("fMaxwell",
+                   [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
+        WhileShown("fMaxwell",
+                   [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2500")); });
         Choose(fBridges, "mOptionsRKiloOhm");
-        WhileShown("fMaxwell", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2.5")); });
+        WhileShown("fMaxwell",
+                   [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2.5")); });
     }
 
     void shouldKeepKeptTextsInTheirUnitAfterFailedConversion_data()
@@ -367,8 +405,12 @@ private slots:
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("badAfter");
-        QTest::newRow("not a number") << "abc" << "\"abc\" is an invalid float." << "abc";
-        QTest::newRow("too large") << "1e16" << "Invalid floating point operation." << "";
+        QTest::newRow("not a number") << "abc"
+                                      << "\"abc\" is an invalid float."
+                                      << "abc";
+        QTest::newRow("too large") << "1e16"
+                                   << "Invalid floating point operation."
+                                   << "";
     }
 
     void shouldKeepKeptTextsInTheirUnitAfterFailedConversion()
@@ -386,8 +428,12 @@ private slots:
             QTRY_VERIFY(answerer.seen.shown);
             QCOMPARE(answerer.seen.text.section("\r\n", 0, 0), message);
             QCOMPARE(TextsOf(w, {"edR2", "edR3", "edR1", "edC1", "laUR2", "laUC1"}),
-                     (Texts{{"edR2", badAfter}, {"edR3", "2000"}, {"edR1", "3000"}, {"edC1", "4000"},
-                            {"laUR2", "Ω"}, {"laUC1", "nF"}}));
+                     (Texts{{"edR2", badAfter},
+                            {"edR3", "2000"},
+                            {"edR1", "3000"},
+                            {"edC1", "4000"},
+                            {"laUR2", "Ω"},
+                            {"laUC1", "nF"}}));
         });
         // The shown factors moved on with the labels: back to kΩ converts once.
         Choose(fBridges, "mOptionsRKiloOhm");

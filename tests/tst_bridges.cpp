@@ -82,9 +82,9 @@ private slots:
 
     void shouldStartWithDefaultsAndEmptyBoxes()
     {
-        QCOMPARE(CheckedOptions(), (QStringList{"mOptionsCMicro", "mOptionsDecimals3",
-                                                "mOptionsKeepInput", "mOptionsLMilliHenry",
-                                                "mOptionsRKiloOhm"}));
+        QCOMPARE(CheckedOptions(),
+                 (QStringList{"mOptionsCMicro", "mOptionsDecimals3", "mOptionsKeepInput",
+                              "mOptionsLMilliHenry", "mOptionsRKiloOhm"}));
         QCOMPARE(InputTexts(), (QStringList{"", "", ""}));
         QCOMPARE(Text(fBridges, "edR4"), QString());
         QCOMPARE(QApplication::focusWidget(), Find(fBridges, "edR1"));
@@ -113,14 +113,14 @@ private slots:
         QTest::newRow("thirds") << QStringList{"3", "2", "1"} << QStringList{} << "0.667";
         QTest::newRow("integer") << QStringList{"3", "2", "1"} << QStringList{"mOptionsDecimals0"}
                                  << "1";
-        QTest::newRow("small result") << QStringList{"10000", "1", "1"} << QStringList{}
-                                      << "1.00E-4";
-        QTest::newRow("exponent input") << QStringList{"2e3", "5E-1", "4E+3"} << QStringList{}
-                                        << "1";
-        QTest::newRow("subnormal accepted") << QStringList{"1", "1e-320", "1"}
-                                            << QStringList{"mOptionsROhm"} << "1.00E-320";
-        QTest::newRow("infinite R1 gives zero") << QStringList{"inf", "1", "1"} << QStringList{}
-                                                << "0";
+        QTest::newRow("small result")
+            << QStringList{"10000", "1", "1"} << QStringList{} << "1.00E-4";
+        QTest::newRow("exponent input")
+            << QStringList{"2e3", "5E-1", "4E+3"} << QStringList{} << "1";
+        QTest::newRow("subnormal accepted")
+            << QStringList{"1", "1e-320", "1"} << QStringList{"mOptionsROhm"} << "1.00E-320";
+        QTest::newRow("infinite R1 gives zero")
+            << QStringList{"inf", "1", "1"} << QStringList{} << "0";
     }
 
     void shouldCalculateR4()
@@ -152,20 +152,26 @@ private slots:
         QTest::addColumn<QString>("focused");
         QTest::newRow("R2 missing") << QStringList{"1", "", "1"} << "Missing parameter value!"
                                     << "edR2";
-        QTest::newRow("R1 and R3 missing") << QStringList{"", "1", ""}
-                                           << "Missing parameter value!" << "edR1";
+        QTest::newRow("R1 and R3 missing") << QStringList{"", "1", ""} << "Missing parameter value!"
+                                           << "edR1";
         QTest::newRow("R1 zero") << QStringList{"0", "1", "1"}
-                                 << "Parameter value must be positive!" << "edR1";
-        QTest::newRow("R1 negative") << QStringList{"-2", "1", "1"}
-                                     << "Parameter value must be positive!" << "edR1";
-        QTest::newRow("R3 minus zero") << QStringList{"1", "1", "-0"}
-                                       << "Parameter value must be positive!" << "edR3";
-        QTest::newRow("R2 underflows to zero") << QStringList{"1", "1e-400", "1"}
-                                               << "Parameter value must be positive!" << "edR2";
-        QTest::newRow("R3 minus infinity") << QStringList{"1", "1", "-inf"}
-                                           << "Parameter value must be positive!" << "edR3";
-        QTest::newRow("first failure wins") << QStringList{"1", "", "-1"}
-                                            << "Missing parameter value!" << "edR2";
+                                 << "Parameter value must be positive!"
+                                 << "edR1";
+        QTest::newRow("R1 negative")
+            << QStringList{"-2", "1", "1"} << "Parameter value must be positive!"
+            << "edR1";
+        QTest::newRow("R3 minus zero")
+            << QStringList{"1", "1", "-0"} << "Parameter value must be positive!"
+            << "edR3";
+        QTest::newRow("R2 underflows to zero")
+            << QStringList{"1", "1e-400", "1"} << "Parameter value must be positive!"
+            << "edR2";
+        QTest::newRow("R3 minus infinity")
+            << QStringList{"1", "1", "-inf"} << "Parameter value must be positive!"
+            << "edR3";
+        QTest::newRow("first failure wins")
+            << QStringList{"1", "", "-1"} << "Missing parameter value!"
+            << "edR2";
     }
 
     void shouldReportInputErrors()
@@ -193,17 +199,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << QStringList{"12a", "1", "1"}
-                                      << "\"12a\" is an invalid float.";
+        QTest::newRow("not a number")
+            << QStringList{"12a", "1", "1"} << "\"12a\" is an invalid float.";
         QTest::newRow("blanks") << QStringList{"1", "   ", "1"} << "\"   \" is an invalid float.";
         QTest::newRow("comma") << QStringList{"1,5", "1", "1"} << "\"1,5\" is an invalid float.";
         QTest::newRow("nan") << QStringList{"1", "NaN", "1"} << "Invalid floating point operation.";
-        QTest::newRow("infinite result") << QStringList{"1", "1", "inf"}
-                                         << "Invalid floating point operation.";
+        QTest::newRow("infinite result")
+            << QStringList{"1", "1", "inf"} << "Invalid floating point operation.";
         QTest::newRow("overflow") << QStringList{"1e-320", "1e300", "1"}
                                   << "Floating point overflow.";
-        QTest::newRow("too large to show") << QStringList{"1", "1e16", "1"}
-                                           << "Invalid floating point operation.";
+        QTest::newRow("too large to show")
+            << QStringList{"1", "1e16", "1"} << "Invalid floating point operation.";
     }
 
     void shouldReportErrorsThatEndTheCommand()
@@ -280,25 +286,29 @@ private slots:
             marks.sort();
             return marks;
         };
-        QTest::newRow("ohm") << QStringList{"mOptionsROhm"} << with("mOptionsRKiloOhm", "mOptionsROhm");
-        QTest::newRow("ohm, kilo-ohm") << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"} << defaults;
+        QTest::newRow("ohm") << QStringList{"mOptionsROhm"}
+                             << with("mOptionsRKiloOhm", "mOptionsROhm");
+        QTest::newRow("ohm, kilo-ohm")
+            << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"} << defaults;
         QTest::newRow("kilo-ohm again") << QStringList{"mOptionsRKiloOhm"} << defaults;
-        QTest::newRow("nano") << QStringList{"mOptionsCNano"} << with("mOptionsCMicro", "mOptionsCNano");
+        QTest::newRow("nano") << QStringList{"mOptionsCNano"}
+                              << with("mOptionsCMicro", "mOptionsCNano");
         QTest::newRow("micro again") << QStringList{"mOptionsCMicro"} << defaults;
         QTest::newRow("henry") << QStringList{"mOptionsLHenry"}
                                << with("mOptionsLMilliHenry", "mOptionsLHenry");
-        QTest::newRow("henry, millihenry") << QStringList{"mOptionsLHenry", "mOptionsLMilliHenry"}
-                                           << defaults;
+        QTest::newRow("henry, millihenry")
+            << QStringList{"mOptionsLHenry", "mOptionsLMilliHenry"} << defaults;
         QTest::newRow("integer") << QStringList{"mOptionsDecimals0"}
                                  << with("mOptionsDecimals3", "mOptionsDecimals0");
-        QTest::newRow("1 decimal") << QStringList{"mOptionsDecimals1"}
-                                   << with("mOptionsDecimals3", "mOptionsDecimals1");
-        QTest::newRow("2 then 3 decimals") << QStringList{"mOptionsDecimals2", "mOptionsDecimals3"}
-                                           << defaults;
+        QTest::newRow("1 decimal")
+            << QStringList{"mOptionsDecimals1"} << with("mOptionsDecimals3", "mOptionsDecimals1");
+        QTest::newRow("2 then 3 decimals")
+            << QStringList{"mOptionsDecimals2", "mOptionsDecimals3"} << defaults;
         QTest::newRow("3 decimals again") << QStringList{"mOptionsDecimals3"} << defaults;
-        QTest::newRow("keep off") << QStringList{"mOptionsKeepInput"} << with("mOptionsKeepInput", "");
-        QTest::newRow("keep twice") << QStringList{"mOptionsKeepInput", "mOptionsKeepInput"}
-                                    << defaults;
+        QTest::newRow("keep off") << QStringList{"mOptionsKeepInput"}
+                                  << with("mOptionsKeepInput", "");
+        QTest::newRow("keep twice")
+            << QStringList{"mOptionsKeepInput", "mOptionsKeepInput"} << defaults;
     }
 
     void shouldSetCheckMarks()
@@ -319,34 +329,42 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("r4");
         QTest::newRow("to ohm") << QStringList{"mOptionsROhm"} << QStringList{"2.5", "", "0.004"}
-                                << QStringList{"2500", "", "4"} << "Ω" << "";
+                                << QStringList{"2500", "", "4"} << "Ω"
+                                << "";
         QTest::newRow("and back") << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
                                   << QStringList{"2.5", "", "0.004"}
-                                  << QStringList{"2.5", "", "0.004"} << "kΩ" << "";
+                                  << QStringList{"2.5", "", "0.004"} << "kΩ"
+                                  << "";
         QTest::newRow("integer") << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
                                  << QStringList{"1.4", "1", "1"}
-                                 << QStringList{"1400", "1000", "1000"} << "Ω" << "";
+                                 << QStringList{"1400", "1000", "1000"} << "Ω"
+                                 << "";
         QTest::newRow("integer and back")
             << QStringList{"mOptionsDecimals0", "mOptionsROhm", "mOptionsRKiloOhm"}
-            << QStringList{"1.4", "1", "1"} << QStringList{"1", "1", "1"} << "kΩ" << "";
+            << QStringList{"1.4", "1", "1"} << QStringList{"1", "1", "1"} << "kΩ"
+            << "";
         QTest::newRow("small result")
             << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
                            "mOptionsRKiloOhm"}
-            << QStringList{"0.4", "", ""}
-                                      << QStringList{"4.00E-4", "", ""} << "kΩ" << "";
-        QTest::newRow("same unit") << QStringList{"mOptionsRKiloOhm"}
-                                   << QStringList{"2.50", " 1 ", "1e3"}
-                                   << QStringList{"2.50", " 1 ", "1e3"} << "kΩ" << "";
+            << QStringList{"0.4", "", ""} << QStringList{"4.00E-4", "", ""} << "kΩ"
+            << "";
+        QTest::newRow("same unit")
+            << QStringList{"mOptionsRKiloOhm"} << QStringList{"2.50", " 1 ", "1e3"}
+            << QStringList{"2.50", " 1 ", "1e3"} << "kΩ"
+            << "";
         QTest::newRow("not kept") << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
                                   << QStringList{"2.5", "", "1"} << QStringList{"2.5", "", "1"}
-                                  << "Ω" << "";
+                                  << "Ω"
+                                  << "";
         QTest::newRow("not kept, back with keep")
             << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
                            "mOptionsRKiloOhm"}
-            << QStringList{"2500", "", "1"} << QStringList{"2.5", "", "0.001"} << "kΩ" << "";
-        QTest::newRow("decimals alone") << QStringList{"mOptionsDecimals0"}
-                                        << QStringList{"2.345", "", ""}
-                                        << QStringList{"2.345", "", ""} << "kΩ" << "9";
+            << QStringList{"2500", "", "1"} << QStringList{"2.5", "", "0.001"} << "kΩ"
+            << "";
+        QTest::newRow("decimals alone")
+            << QStringList{"mOptionsDecimals0"} << QStringList{"2.345", "", ""}
+            << QStringList{"2.345", "", ""} << "kΩ"
+            << "9";
     }
 
     void shouldConvertKeptInputs()
@@ -380,12 +398,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("inOhm");
         QTest::addColumn<QString>("r4InOhm");
-        QTest::newRow("not a number") << QStringList{"abc", "2.5", "1"}
-                                      << "\"abc\" is an invalid float."
-                                      << QStringList{"abc", "2500", "1000"} << "";
-        QTest::newRow("too large for ohm") << QStringList{"2", "1e13", "4"}
-                                           << "Invalid floating point operation."
-                                           << QStringList{"2000", "", "4000"} << "";
+        QTest::newRow("not a number")
+            << QStringList{"abc", "2.5", "1"} << "\"abc\" is an invalid float."
+            << QStringList{"abc", "2500", "1000"} << "";
+        QTest::newRow("too large for ohm")
+            << QStringList{"2", "1e13", "4"} << "Invalid floating point operation."
+            << QStringList{"2000", "", "4000"} << "";
         QTest::newRow("infinite") << QStringList{"2", "3", "1e400"}
                                   << "Invalid floating point operation."
                                   << QStringList{"2000", "3000", ""} << "";
@@ -407,7 +425,9 @@ private slots:
         QStringList typed = inputs;
         QStringList expectedBack;
         for (int i = 0; i < 3; ++i)
-            expectedBack << (inOhm[i].isEmpty() ? QString() : inputs[i] == "abc" ? "abc" : typed[i]);
+            expectedBack << (inOhm[i].isEmpty()   ? QString()
+                             : inputs[i] == "abc" ? "abc"
+                                                  : typed[i]);
         if (inputs[0] == "abc") {
             AnswerDialog([] { Choose(fBridges, "mOptionsRKiloOhm"); });
             expectedBack = QStringList{"abc", "2.5", "1"};
@@ -508,14 +528,18 @@ private slots:
         const QLocale german(QLocale::German, QLocale::Germany);
         const QLocale french(QLocale::French, QLocale::France);
         const QLocale english(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("german comma") << german << QStringList{"4", "1", "1"} << "0,25" << "";
+        QTest::newRow("german comma") << german << QStringList{"4", "1", "1"} << "0,25"
+                                      << "";
         QTest::newRow("german point") << german << QStringList{"1.5", "1", "1"} << ""
                                       << "\"1.5\" is an invalid float.";
-        QTest::newRow("german digits") << german << QStringList{"1,5", "3", "1"} << "2" << "";
+        QTest::newRow("german digits") << german << QStringList{"1,5", "3", "1"} << "2"
+                                       << "";
         QTest::newRow("french blanks") << french << QStringList{" 12 ", "1", "1"} << ""
                                        << "\" 12 \" is an invalid float.";
-        QTest::newRow("french comma") << french << QStringList{"4", "1", "1"} << "0,25" << "";
-        QTest::newRow("english blanks") << english << QStringList{" 12 ", "12", "1"} << "1" << "";
+        QTest::newRow("french comma") << french << QStringList{"4", "1", "1"} << "0,25"
+                                      << "";
+        QTest::newRow("english blanks") << english << QStringList{" 12 ", "12", "1"} << "1"
+                                        << "";
         QTest::newRow("english comma") << english << QStringList{"1,5", "1", "1"} << ""
                                        << "\"1,5\" is an invalid float.";
     }

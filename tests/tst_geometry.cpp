@@ -70,7 +70,12 @@ bool Near(double actual, double expected)
 
 QString Describe(const QString &name, const QRectF &r)
 {
-    return QString("%1 at %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    return QString("%1 at %2,%3 %4x%5")
+        .arg(name)
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
 }
 
 // ---- The frames: client area in design pixels and the menu bar's height.
@@ -82,7 +87,7 @@ struct Frame {
 };
 
 const Frame Frames[] = {
-    {"fBridges", {899, 716}, 25}, {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
+    {"fBridges", {899, 716}, 25},  {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
     {"fSchering", {1173, 715}, 0}, {"fWien", {1173, 715}, 0},
 };
 
@@ -108,10 +113,10 @@ void AddMainWindow(std::vector<Placement> &out)
     for (const auto &[name, rect] : controls)
         out.push_back({"fBridges", name, false, rect});
     const std::pair<const char *, QPoint> labels[] = {
-        {"Label1", {640, 344}}, {"laR1", {640, 380}},  {"laR2", {640, 420}},
-        {"Label2", {640, 464}}, {"laR3", {640, 500}},  {"Label3", {640, 544}},
+        {"Label1", {640, 344}}, {"laR1", {640, 380}},   {"laR2", {640, 420}},
+        {"Label2", {640, 464}}, {"laR3", {640, 500}},   {"Label3", {640, 544}},
         {"laR4", {640, 580}},   {"Label4", {640, 248}}, {"laUR1", {869, 380}},
-        {"laUR2", {869, 420}},  {"laUR3", {869, 500}}, {"laUR4", {869, 580}},
+        {"laUR2", {869, 420}},  {"laUR3", {869, 500}},  {"laUR4", {869, 580}},
     };
     for (const auto &[name, point] : labels)
         out.push_back({"fBridges", name, true, {point, QSize()}});
@@ -153,7 +158,12 @@ struct AcWindow {
 };
 
 const AcWindow AcWindows[] = {
-    {"fMaxwell", 377, 41, 280, 529, false,
+    {"fMaxwell",
+     377,
+     41,
+     280,
+     529,
+     false,
      {
          {336, Left, "Label7", "laF", "edF", Input, "laUF"},
          {416, Left, "Label1", "laR2", "edR2", Input, "laUR2"},
@@ -163,7 +173,12 @@ const AcWindow AcWindows[] = {
          {576, Left, "Label3", "laR4", "edR4", Result, "laUR4"},
          {576, Right, "Label6", "laL4", "edL4", Result, "laUL4"},
      }},
-    {"fHay", 375, 39, 277, 523, true,
+    {"fHay",
+     375,
+     39,
+     277,
+     523,
+     true,
      {
          {361, Left, "Label7", "laF", "edF", Input, "laUF"},
          {441, Left, "Label1", "laR2", "edR2", Input, "laUR2"},
@@ -173,7 +188,12 @@ const AcWindow AcWindows[] = {
          {601, Left, "Label3", "laR4", "edR4", Result, "laUR4"},
          {601, Right, "Label6", "laL4", "edL4", Result, "laUL4"},
      }},
-    {"fSchering", 375, 39, 277, 519, false,
+    {"fSchering",
+     375,
+     39,
+     277,
+     519,
+     false,
      {
          {336, Left, "Label7", "laF", "edF", Input, "laUF"},
          {416, Left, "Label1", "laR2", "edR2", Input, "laUR2"},
@@ -183,7 +203,12 @@ const AcWindow AcWindows[] = {
          {576, Left, "Label3", "laR4", "edR4", Result, "laUR4"},
          {576, Right, "Label6", "laC4", "edC4", Result, "laUC4"},
      }},
-    {"fWien", 375, 39, 277, 523, false,
+    {"fWien",
+     375,
+     39,
+     277,
+     523,
+     false,
      {
          {336, WienLeft, "Label7", "laF", "edF", Result, "laUF"},
          {416, WienLeft, "Label1", "laR2", "edR2", Input, "laUR2"},
@@ -197,7 +222,9 @@ const AcWindow AcWindows[] = {
 
 void AddAcWindow(const AcWindow &w, std::vector<Placement> &out)
 {
-    auto control = [&](const char *name, QRect rect) { out.push_back({w.name, name, false, rect}); };
+    auto control = [&](const char *name, QRect rect) {
+        out.push_back({w.name, name, false, rect});
+    };
     auto label = [&](const char *name, int left, int top) {
         out.push_back({w.name, name, true, {QPoint(left, top), QSize()}});
     };
@@ -242,9 +269,9 @@ struct FontRow {
 std::vector<FontRow> Fonts()
 {
     std::vector<FontRow> all = {
-        {"fBridges", "fBridges", 18, false, false},  {"fBridges", "StaticText1", 20, true, false},
+        {"fBridges", "fBridges", 18, false, false},   {"fBridges", "StaticText1", 20, true, false},
         {"fBridges", "StaticText2", 18, false, true}, {"fBridges", "Label1", 17, false, true},
-        {"fBridges", "edFormula", 17, true, false},  {"fBridges", "edR1", 18, false, false},
+        {"fBridges", "edFormula", 17, true, false},   {"fBridges", "edR1", 18, false, false},
         {"fBridges", "laR1", 18, false, false},
     };
     for (const AcWindow &w : AcWindows) {
@@ -300,7 +327,8 @@ std::vector<ColourRow> Colours()
         if (w.secondFormula)
             all.push_back({w.name, "edFormula2", QPalette::Base, Cream});
         for (const GridRow &row : w.rows)
-            all.push_back({w.name, row.edit, QPalette::Base, row.role == Result ? Cream : QColor()});
+            all.push_back(
+                {w.name, row.edit, QPalette::Base, row.role == Result ? Cream : QColor()});
     }
     return all;
 }
@@ -393,7 +421,8 @@ private slots:
         QWidget *w = Window(window);
         const qreal ratio = w->devicePixelRatioF();
         const QPoint at = w->frameGeometry().topLeft();
-        QVERIFY2(Near(at.x() * ratio, 156 * expectedScale) && Near(at.y() * ratio, 73 * expectedScale),
+        QVERIFY2(Near(at.x() * ratio, 156 * expectedScale) &&
+                     Near(at.y() * ratio, 73 * expectedScale),
                  qPrintable(QString("frame at %1,%2").arg(at.x() * ratio).arg(at.y() * ratio)));
     }
 
@@ -404,7 +433,8 @@ private slots:
         QTest::addColumn<QRect>("design");
         for (const Placement &p : Placements())
             if (!p.label)
-                QTest::newRow(qPrintable(p.window + '/' + p.name)) << p.window << p.name << p.design;
+                QTest::newRow(qPrintable(p.window + '/' + p.name))
+                    << p.window << p.name << p.design;
     }
 
     void shouldPlaceControls()
@@ -460,7 +490,8 @@ private slots:
         for (const Placement &p : Placements())
             if (p.window == window)
                 placed.append(p.name);
-        const auto controls = Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const auto controls =
+            Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *control : controls)
             QVERIFY2(placed.contains(control->objectName()),
                      qPrintable("unplaced control " + control->objectName()));
@@ -471,7 +502,8 @@ private slots:
     void shouldNotOverlapControls()
     {
         QFETCH(QString, window);
-        const auto controls = Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const auto controls =
+            Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(!controls.isEmpty());
         for (QWidget *a : controls)
             for (QWidget *b : controls)
@@ -504,8 +536,9 @@ private slots:
         QVERIFY2(widget, qPrintable("no control named " + name));
         const QFont font = widget->font();
         QCOMPARE(font.pointSizeF(), designHeight * 0.6);
-        const double devicePixels =
-            font.pointSizeF() / 72.0 * widget->screen()->logicalDotsPerInch() * widget->devicePixelRatioF();
+        const double devicePixels = font.pointSizeF() / 72.0 *
+                                    widget->screen()->logicalDotsPerInch() *
+                                    widget->devicePixelRatioF();
         QVERIFY(qFuzzyCompare(devicePixels, designHeight * expectedScale));
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.underline(), underline);
@@ -533,7 +566,8 @@ private slots:
         QTest::addColumn<QPalette::ColorRole>("role");
         QTest::addColumn<QColor>("colour");
         for (const ColourRow &c : Colours())
-            QTest::newRow(qPrintable(c.window + '/' + c.name)) << c.window << c.name << c.role << c.colour;
+            QTest::newRow(qPrintable(c.window + '/' + c.name))
+                << c.window << c.name << c.role << c.colour;
     }
 
     void shouldUseNamedColours()

@@ -50,22 +50,42 @@ struct WindowData {
 
 const std::vector<WindowData> Windows{
     {"fBridges", {{"edR1", 'R'}, {"edR2", 'R'}, {"edR3", 'R'}}, {"edR4"}},
-    {"fMaxwell", {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edL4"}},
-    {"fHay", {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edL4"}},
-    {"fSchering", {{"edF", 'F'}, {"edR2", 'R'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edC1", 'C'}}, {"edR4", "edC4"}},
+    {"fMaxwell",
+     {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}},
+     {"edR4", "edL4"}},
+    {"fHay",
+     {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}},
+     {"edR4", "edL4"}},
+    {"fSchering",
+     {{"edF", 'F'}, {"edR2", 'R'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edC1", 'C'}},
+     {"edR4", "edC4"}},
     {"fWien",
      {{"edR2", 'R'}, {"edR4", 'R'}, {"edC1", 'C'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edR3", 'R'}},
      {"edF"}},
 };
 
 const QStringList GoodTexts{"1", "2.5", "1000", "0.004", "47", "3.3E3", "1e-3", ".5"};
-const QStringList BadTexts{"",    "   ",  "0",    "-0",     "-2",      "nan",  "inf",
-                           "1e400", "1e-400", "1e-320", QString(300, '9'), "12a", "1,5",
-                           "1.2.3", QStringLiteral("１"), QStringLiteral("2·5"), "+ 1"};
-const char *const OptionItems[] = {
-    "mOptionsRKiloOhm",  "mOptionsROhm",      "mOptionsCMicro",    "mOptionsCNano",
-    "mOptionsLHenry",    "mOptionsLMilliHenry", "mOptionsDecimals0", "mOptionsDecimals1",
-    "mOptionsDecimals2", "mOptionsDecimals3", "mOptionsKeepInput"};
+const QStringList BadTexts{"",
+                           "   ",
+                           "0",
+                           "-0",
+                           "-2",
+                           "nan",
+                           "inf",
+                           "1e400",
+                           "1e-400",
+                           "1e-320",
+                           QString(300, '9'),
+                           "12a",
+                           "1,5",
+                           "1.2.3",
+                           QStringLiteral("１"),
+                           QStringLiteral("2·5"),
+                           "+ 1"};
+const char *const OptionItems[] = {"mOptionsRKiloOhm",  "mOptionsROhm",      "mOptionsCMicro",
+                                   "mOptionsCNano",     "mOptionsLHenry",    "mOptionsLMilliHenry",
+                                   "mOptionsDecimals0", "mOptionsDecimals1", "mOptionsDecimals2",
+                                   "mOptionsDecimals3", "mOptionsKeepInput"};
 
 QWidget *WindowNamed(const QString &name)
 {
@@ -182,7 +202,10 @@ private:
         return LabelFactor(Find<QLabel>(WindowNamed(w.name), UnitLabel(quantity))->text());
     }
 
-    Meaning &meaning(const WindowData &w, const char *box) { return meanings[QString(w.name) + box]; }
+    Meaning &meaning(const WindowData &w, const char *box)
+    {
+        return meanings[QString(w.name) + box];
+    }
 
     void typeInto(const WindowData &w)
     {
@@ -191,9 +214,8 @@ private:
         log << QString("type \"%1\" into %2.%3").arg(text, w.name, box.name);
         Type(WindowNamed(w.name), box.name, text);
         const std::optional<double> value = Number(text);
-        meaning(w, box.name) = {value ? std::optional(*value * shownFactor(w, box.quantity))
-                                      : std::nullopt,
-                                0};
+        meaning(w, box.name) = {
+            value ? std::optional(*value * shownFactor(w, box.quantity)) : std::nullopt, 0};
     }
 
     void calculate(const WindowData &w)
@@ -205,8 +227,7 @@ private:
         for (const char *result : w.results)
             before << Text(window, result);
         const double r = resistance, c = capacitance, l = inductance;
-        const std::optional<QStringList> expected =
-            ExpectedResults(w, inputs, r, c, l, decimals);
+        const std::optional<QStringList> expected = ExpectedResults(w, inputs, r, c, l, decimals);
         const qsizetype dialogs = dialogLog.texts.size();
         log << QString("Calculate in %1 with %2").arg(w.name, inputs.join(" | "));
         Click(window, "btCalc");
@@ -342,8 +363,8 @@ private:
             if (Find<QAction>(fBridges, qPrintable(it.key()))->isChecked() != it.value())
                 fail("check mark of " + it.key());
         for (int d = 0; d < 4; ++d)
-            if (Find<QAction>(fBridges, qPrintable(QString("mOptionsDecimals%1").arg(d)))->isChecked() !=
-                (d == decimals))
+            if (Find<QAction>(fBridges, qPrintable(QString("mOptionsDecimals%1").arg(d)))
+                    ->isChecked() != (d == decimals))
                 fail("check mark of decimals");
         for (const WindowData &w : Windows) {
             for (const InputBox &box : w.inputs) {
@@ -438,12 +459,13 @@ private slots:
             {"-inf", "Input error: Parameter value must be positive!"},
             {"nan", "tst_sessions: Invalid floating point operation."},
         };
-        const QStringList notNumbers{"   ", "12a", "1,5", "1.2.3", "+ 1", QStringLiteral("１"),
-                                     QStringLiteral("2·5")};
+        const QStringList notNumbers{
+            "   ", "12a", "1,5", "1.2.3", "+ 1", QStringLiteral("１"), QStringLiteral("2·5")};
         for (const WindowData &w : Windows) {
             for (const InputBox &box : w.inputs) {
-                const bool optional = QString(box.name) == "edF" &&
-                                      (QString(w.name) == "fMaxwell" || QString(w.name) == "fSchering");
+                const bool optional =
+                    QString(box.name) == "edF" &&
+                    (QString(w.name) == "fMaxwell" || QString(w.name) == "fSchering");
                 for (const auto &[text, dialog] : errors) {
                     if (!(optional && QString(text).isEmpty()))
                         QTest::addRow("%s %s \"%s\"", w.name, box.name, text)

@@ -3,13 +3,9 @@
 #include "calcutils.h"
 #include "formsupport.h"
 
-#include <QLabel>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
-
-const UnitChoice ResistanceUnits{1000, QStringLiteral("kΩ"), QStringLiteral("Ω")};
-const UnitChoice CapacitanceUnits{1e-6, QStringLiteral("µF"), QStringLiteral("nF")};
-const UnitChoice InductanceUnits{1, QStringLiteral("H"), QStringLiteral("mH")};
 
 namespace {
 
@@ -25,8 +21,8 @@ std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput, int decimal
     std::exception_ptr error;
     if (keepInput) {
         error = ConvertKeptInputs(
-            rows.keptInputs, [multiplier](double value) { return calc::Multiply(value, multiplier); },
-            decimals);
+            rows.keptInputs,
+            [multiplier](double value) { return calc::Multiply(value, multiplier); }, decimals);
     }
     rows.shownFactor = rows.factor;
     return error;
@@ -34,8 +30,8 @@ std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput, int decimal
 
 } // namespace
 
-void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput,
-                          int decimals, std::span<QLineEdit *const> inputEdits, int inputCount,
+void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput, int decimals,
+                          std::span<QLineEdit *const> inputEdits, int inputCount,
                           std::initializer_list<QLineEdit *> results)
 {
     std::exception_ptr firstError;

@@ -4,6 +4,8 @@
 // labels and settings: bringing units and kept inputs into line with the
 // settings handed over, and the unit factors of the formulas.
 
+#include "formsupport.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -12,17 +14,6 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
-
-// The two units of one quantity, a factor of 1000 apart.
-struct UnitChoice {
-    double largeFactor;
-    QString largeCaption;
-    QString smallCaption;
-};
-
-extern const UnitChoice ResistanceUnits;  // kΩ or Ω
-extern const UnitChoice CapacitanceUnits; // µF or nF
-extern const UnitChoice InductanceUnits;  // H or mH
 
 // One quantity of a window on activation: the factor handed over, the factor
 // its texts are written in, its unit labels and its kept input boxes.
@@ -38,8 +29,8 @@ struct UnitRows {
 // the kept inputs, then the inputs are emptied unless kept, the results are
 // emptied and the first input box gets the focus.  A conversion that fails
 // is reported once everything else is done.
-void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput,
-                          int decimals, std::span<QLineEdit *const> inputEdits, int inputCount,
+void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput, int decimals,
+                          std::span<QLineEdit *const> inputEdits, int inputCount,
                           std::initializer_list<QLineEdit *> results);
 
 // Sizes of the chosen units in ohms, farads and henries; the capacitance

@@ -16,20 +16,6 @@ using calc::Multiply;
 
 TfBridges *fBridges = nullptr;
 
-namespace {
-
-constexpr double KiloOhm = 1000;
-constexpr double Ohm = 1;
-constexpr double MicroFarad = 1e-6;
-constexpr double NanoFarad = 1e-9;
-constexpr double Henry = 1;
-constexpr double MilliHenry = 0.001;
-
-const QString KiloOhmCaption = QStringLiteral("kΩ");
-const QString OhmCaption = QStringLiteral("Ω");
-
-} // namespace
-
 double WheatstoneR4(double r1, double r2, double r3, double resistanceFactor)
 {
     r1 = Multiply(r1, resistanceFactor);
@@ -93,10 +79,10 @@ void TfBridges::FormCreate()
 
     InputEdits = {ui.edR1, ui.edR2, ui.edR3, ui.edR4};
 
-    ShownResistanceFactor = KiloOhm;
-    ResistanceFactor = KiloOhm;
-    CapacitanceFactor = MicroFarad;
-    InductanceFactor = MilliHenry;
+    ShownResistanceFactor = ResistanceUnits.largeFactor;
+    ResistanceFactor = ResistanceUnits.largeFactor;
+    CapacitanceFactor = CapacitanceUnits.largeFactor;
+    InductanceFactor = InductanceUnits.smallFactor;
 
     Decimals = 3;
     KeepInput = true;
@@ -149,10 +135,11 @@ void TfBridges::mBridgeExitClick()
 
 void TfBridges::SetResistanceUnit(double factor)
 {
-    ui.mOptionsRKiloOhm->setChecked(factor == KiloOhm);
-    ui.mOptionsROhm->setChecked(factor == Ohm);
+    ui.mOptionsRKiloOhm->setChecked(factor == ResistanceUnits.largeFactor);
+    ui.mOptionsROhm->setChecked(factor == ResistanceUnits.smallFactor);
     ResistanceFactor = factor;
-    const QString &caption = factor == KiloOhm ? KiloOhmCaption : OhmCaption;
+    const bool kiloOhm = factor == ResistanceUnits.largeFactor;
+    const QString &caption = kiloOhm ? ResistanceUnits.largeCaption : ResistanceUnits.smallCaption;
     for (QLabel *label : {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4})
         SetCaption(label, caption);
     ui.edR4->clear();
@@ -160,9 +147,8 @@ void TfBridges::SetResistanceUnit(double factor)
     std::exception_ptr error;
     if (KeepInput && ResistanceFactor != ShownResistanceFactor) {
         // A fixed division or multiplication by 1000, not the ratio of the factors.
-        double (*convert)(double) = factor == KiloOhm
-                                        ? +[](double value) { return Divide(value, 1000); }
-                                        : +[](double value) { return Multiply(value, 1000); };
+        double (*convert)(double) = kiloOhm ? +[](double value) { return Divide(value, 1000); }
+                                            : +[](double value) { return Multiply(value, 1000); };
         error = ConvertKeptInputs({InputEdits[0], InputEdits[1], InputEdits[2]}, convert, Decimals);
     }
     ShownResistanceFactor = ResistanceFactor;
@@ -172,40 +158,40 @@ void TfBridges::SetResistanceUnit(double factor)
 
 void TfBridges::mOptionsRKiloOhmClick()
 {
-    SetResistanceUnit(KiloOhm);
+    SetResistanceUnit(ResistanceUnits.largeFactor);
 }
 
 void TfBridges::mOptionsROhmClick()
 {
-    SetResistanceUnit(Ohm);
+    SetResistanceUnit(ResistanceUnits.smallFactor);
 }
 
 void TfBridges::mOptionsCMicroClick()
 {
     ui.mOptionsCMicro->setChecked(true);
     ui.mOptionsCNano->setChecked(false);
-    CapacitanceFactor = MicroFarad;
+    CapacitanceFactor = CapacitanceUnits.largeFactor;
 }
 
 void TfBridges::mOptionsCNanoClick()
 {
     ui.mOptionsCMicro->setChecked(false);
     ui.mOptionsCNano->setChecked(true);
-    CapacitanceFactor = NanoFarad;
+    CapacitanceFactor = CapacitanceUnits.smallFactor;
 }
 
 void TfBridges::mOptionsLHenryClick()
 {
     ui.mOptionsLHenry->setChecked(true);
     ui.mOptionsLMilliHenry->setChecked(false);
-    InductanceFactor = Henry;
+    InductanceFactor = InductanceUnits.largeFactor;
 }
 
 void TfBridges::mOptionsLMilliHenryClick()
 {
     ui.mOptionsLHenry->setChecked(false);
     ui.mOptionsLMilliHenry->setChecked(true);
-    InductanceFactor = MilliHenry;
+    InductanceFactor = InductanceUnits.smallFactor;
 }
 
 void TfBridges::SetDecimals(int decimals)
@@ -260,6 +246,7 @@ void TfBridges::btCalcClick()
     ReadParameters(InputEdits, 3, false, ParamValues, errorText);
     if (!errorText.isEmpty())
         return;
-    const double r4 = WheatstoneR4(ParamValues[0], ParamValues[1], ParamValues[2], ResistanceFactor);
+    const double r4 =
+        WheatstoneR4(ParamValues[0], ParamValues[1], ParamValues[2], ResistanceFactor);
     ui.edR4->setText(FromStd(calc::FormatValue(r4, Decimals)));
 }

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QVariant>
@@ -19,6 +19,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+const UnitChoice ResistanceUnits{1000, 1, QStringLiteral("kΩ"), QStringLiteral("Ω")};
+const UnitChoice CapacitanceUnits{1e-6, 1e-9, QStringLiteral("µF"), QStringLiteral("nF")};
+const UnitChoice InductanceUnits{1, 0.001, QStringLiteral("H"), QStringLiteral("mH")};
 
 namespace {
 

@@ -17,6 +17,19 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+// The two units of one quantity, a factor of 1000 apart, each factor the
+// double nearest to its decimal value.
+struct UnitChoice {
+    double largeFactor;
+    double smallFactor;
+    QString largeCaption;
+    QString smallCaption;
+};
+
+extern const UnitChoice ResistanceUnits;  // kΩ or Ω
+extern const UnitChoice CapacitanceUnits; // µF or nF
+extern const UnitChoice InductanceUnits;  // H or mH
+
 // Layout geometry is stored in pixels at this density.
 inline constexpr double DesignPixelsPerInch = 120.0;
 

@@ -18,9 +18,13 @@ InductorValues HayBridge(double f, double r1, double r2, double r3, double c1,
     c1 = Multiply(c1, units.capacitance);
     const double w = Multiply(TwoPi, f);
     const double w2 = Multiply(w, w);
-    const auto denominator = [&] { return Add(Multiply(Multiply(c1, c1), Multiply(Multiply(r1, r1), w2)), 1); };
-    const double l4 = Divide(Divide(Multiply(Multiply(r2, r3), c1), denominator()), units.inductance);
-    const double numerator = Multiply(Multiply(Multiply(Multiply(Multiply(c1, c1), w2), r1), r2), r3);
+    const auto denominator = [&] {
+        return Add(Multiply(Multiply(c1, c1), Multiply(Multiply(r1, r1), w2)), 1);
+    };
+    const double l4 =
+        Divide(Divide(Multiply(Multiply(r2, r3), c1), denominator()), units.inductance);
+    const double numerator =
+        Multiply(Multiply(Multiply(Multiply(Multiply(c1, c1), w2), r1), r2), r3);
     const double r4 = Divide(Divide(numerator, denominator()), units.resistance);
     return {l4, r4};
 }
@@ -69,14 +73,17 @@ void TfHay::FormCreate()
 
     ShownResistanceFactor = ResistanceUnits.largeFactor;
     ShownCapacitanceFactor = CapacitanceUnits.largeFactor;
-    ShownInductanceFactor = 0.001;
+    ShownInductanceFactor = InductanceUnits.smallFactor;
 }
 
 void TfHay::FormActivate()
 {
     ActivateBridgeWindow(
-        {{ResistanceUnits, ResistanceFactor, ShownResistanceFactor,
-          {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4}, {InputEdits[1], InputEdits[2], InputEdits[3]}},
+        {{ResistanceUnits,
+          ResistanceFactor,
+          ShownResistanceFactor,
+          {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4},
+          {InputEdits[1], InputEdits[2], InputEdits[3]}},
          {CapacitanceUnits, CapacitanceFactor, ShownCapacitanceFactor, {ui.laUC1}, {InputEdits[4]}},
          {InductanceUnits, InductanceFactor, ShownInductanceFactor, {ui.laUL4}, {}}},
         KeepInput, Decimals, InputEdits, 5, {ui.edR4, ui.edL4});

@@ -34,8 +34,8 @@ void TfMaxwell::ConnectHandlers()
     new FormEvents(this, Guarded(this, &TfMaxwell::FormActivate));
 }
 
-void TfMaxwell::HandOver(double resistanceFactor, double capacitanceFactor,
-                         double inductanceFactor, qint32 decimals, bool keepInput)
+void TfMaxwell::HandOver(double resistanceFactor, double capacitanceFactor, double inductanceFactor,
+                         qint32 decimals, bool keepInput)
 {
     ResistanceFactor = resistanceFactor;
     CapacitanceFactor = capacitanceFactor;
@@ -55,14 +55,17 @@ void TfMaxwell::FormCreate()
 
     ShownResistanceFactor = ResistanceUnits.largeFactor;
     ShownCapacitanceFactor = CapacitanceUnits.largeFactor;
-    ShownInductanceFactor = 0.001;
+    ShownInductanceFactor = InductanceUnits.smallFactor;
 }
 
 void TfMaxwell::FormActivate()
 {
     ActivateBridgeWindow(
-        {{ResistanceUnits, ResistanceFactor, ShownResistanceFactor,
-          {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4}, {InputEdits[1], InputEdits[2], InputEdits[3]}},
+        {{ResistanceUnits,
+          ResistanceFactor,
+          ShownResistanceFactor,
+          {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4},
+          {InputEdits[1], InputEdits[2], InputEdits[3]}},
          {CapacitanceUnits, CapacitanceFactor, ShownCapacitanceFactor, {ui.laUC1}, {InputEdits[4]}},
          {InductanceUnits, InductanceFactor, ShownInductanceFactor, {ui.laUL4}, {}}},
         KeepInput, Decimals, InputEdits, 5, {ui.edR4, ui.edL4});

@@ -58,10 +58,16 @@ void TfSchering::FormCreate()
 
 void TfSchering::FormActivate()
 {
-    ActivateBridgeWindow({{ResistanceUnits, ResistanceFactor, ShownResistanceFactor,
-                           {ui.laUR1, ui.laUR2, ui.laUR4}, {InputEdits[1], InputEdits[3]}},
-                          {CapacitanceUnits, CapacitanceFactor, ShownCapacitanceFactor,
-                           {ui.laUC1, ui.laUC3, ui.laUC4}, {InputEdits[2], InputEdits[4]}}},
+    ActivateBridgeWindow({{ResistanceUnits,
+                           ResistanceFactor,
+                           ShownResistanceFactor,
+                           {ui.laUR1, ui.laUR2, ui.laUR4},
+                           {InputEdits[1], InputEdits[3]}},
+                          {CapacitanceUnits,
+                           CapacitanceFactor,
+                           ShownCapacitanceFactor,
+                           {ui.laUC1, ui.laUC3, ui.laUC4},
+                           {InputEdits[2], InputEdits[4]}}},
                          KeepInput, Decimals, InputEdits, 5, {ui.edR4, ui.edC4});
 }
 

@@ -11,7 +11,8 @@
 
 // C4 and R4 of a balanced Schering bridge, in the chosen units, from R1, R2,
 // C1 and C3 in the chosen units.
-CapacitorValues ScheringBridge(double r1, double r2, double c1, double c3, const UnitFactors &units);
+CapacitorValues ScheringBridge(double r1, double r2, double c1, double c3,
+                               const UnitFactors &units);
 
 class TfSchering : public QDialog {
     Q_OBJECT
@@ -20,7 +21,8 @@ public:
     explicit TfSchering(QWidget *parent = nullptr);
 
     // The main window's settings, copied before each showing.
-    void HandOver(double resistanceFactor, double capacitanceFactor, qint32 decimals, bool keepInput);
+    void HandOver(double resistanceFactor, double capacitanceFactor, qint32 decimals,
+                  bool keepInput);
 
 private slots:
     void FormCreate();

@@ -57,13 +57,17 @@ void TfWien::FormCreate()
 
 void TfWien::FormActivate()
 {
-    ActivateBridgeWindow(
-        {{ResistanceUnits, ResistanceFactor, ShownResistanceFactor,
-          {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4},
-          {InputEdits[0], InputEdits[1], InputEdits[4], InputEdits[5]}},
-         {CapacitanceUnits, CapacitanceFactor, ShownCapacitanceFactor, {ui.laUC1, ui.laUC3},
-          {InputEdits[2], InputEdits[3]}}},
-        KeepInput, Decimals, InputEdits, 6, {ui.edF});
+    ActivateBridgeWindow({{ResistanceUnits,
+                           ResistanceFactor,
+                           ShownResistanceFactor,
+                           {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4},
+                           {InputEdits[0], InputEdits[1], InputEdits[4], InputEdits[5]}},
+                          {CapacitanceUnits,
+                           CapacitanceFactor,
+                           ShownCapacitanceFactor,
+                           {ui.laUC1, ui.laUC3},
+                           {InputEdits[2], InputEdits[3]}}},
+                         KeepInput, Decimals, InputEdits, 6, {ui.edF});
 }
 
 void TfWien::btCalcClick()

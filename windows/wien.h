@@ -20,7 +20,8 @@ public:
     explicit TfWien(QWidget *parent = nullptr);
 
     // The main window's settings, copied before each showing.
-    void HandOver(double resistanceFactor, double capacitanceFactor, qint32 decimals, bool keepInput);
+    void HandOver(double resistanceFactor, double capacitanceFactor, qint32 decimals,
+                  bool keepInput);
 
 private slots:
     void FormCreate();

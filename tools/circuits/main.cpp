@@ -29,7 +29,8 @@ int main(int argc, char *argv[])
 
     // A substituted family would still draw, but not the pictures that are committed.
     if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-        std::fprintf(stderr, "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
+        std::fprintf(stderr,
+                     "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
 
     for (const circuits::Picture &picture : circuits::allPictures()) {
         const QString path = out.filePath(picture.file);

@@ -60,12 +60,12 @@ Frame acFrame()
     f.supplyX = 62;
     f.source = Source::Alternating;
     f.instrument = Instrument::Detector;
-    f.instrumentCentre = {372, 226};  // the box (323,203)-(421,249)
+    f.instrumentCentre = {372, 226}; // the box (323,203)-(421,249)
     f.currents = false;
     return f;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Picture> allPictures()
 {
@@ -73,34 +73,29 @@ std::vector<Picture> allPictures()
                   four = QStringLiteral("4");
     std::vector<Picture> pictures;
 
-    pictures.push_back({QStringLiteral("wheatstone.jpg"), wheatstoneFrame(),
-                        single(resistor(one)), single(resistor(two)),
-                        single(resistor(three, true)), single(resistor(four))});
+    pictures.push_back({QStringLiteral("wheatstone.jpg"), wheatstoneFrame(), single(resistor(one)),
+                        single(resistor(two)), single(resistor(three, true)),
+                        single(resistor(four))});
 
     // Parallel pairs name the outer element first: in the A-D arm that is the upper left side.
     pictures.push_back({QStringLiteral("maxwell.jpg"), acFrame(),
-                        parallel(resistor(one, true), capacitor(one, true)),
-                        single(resistor(two)), single(resistor(three)),
-                        series(inductor(four), resistor(four))});
+                        parallel(resistor(one, true), capacitor(one, true)), single(resistor(two)),
+                        single(resistor(three)), series(inductor(four), resistor(four))});
 
     pictures.push_back({QStringLiteral("hay.jpg"), acFrame(),
-                        series(capacitor(one, true), resistor(one, true)),
-                        single(resistor(two)), single(resistor(three)),
-                        series(inductor(four), resistor(four))});
+                        series(capacitor(one, true), resistor(one, true)), single(resistor(two)),
+                        single(resistor(three)), series(inductor(four), resistor(four))});
 
     pictures.push_back({QStringLiteral("schering.jpg"), acFrame(),
-                        parallel(resistor(one, true), capacitor(one, true)),
-                        single(resistor(two)), single(capacitor(three)),
-                        series(capacitor(four), resistor(four))});
+                        parallel(resistor(one, true), capacitor(one, true)), single(resistor(two)),
+                        single(capacitor(three)), series(capacitor(four), resistor(four))});
 
     // In the D-C arm the outer side is the lower left one.
     pictures.push_back({QStringLiteral("wien.jpg"), acFrame(),
-                        series(capacitor(one), resistor(one, true)),
-                        single(resistor(two)),
-                        parallel(resistor(three, true), capacitor(three)),
-                        single(resistor(four))});
+                        series(capacitor(one), resistor(one, true)), single(resistor(two)),
+                        parallel(resistor(three, true), capacitor(three)), single(resistor(four))});
 
     return pictures;
 }
 
-}  // namespace circuits
+} // namespace circuits

@@ -19,14 +19,14 @@ namespace {
 // build machine; DejaVu Sans ships with Debian.
 const QString kFamily = QStringLiteral("DejaVu Sans");
 constexpr int kNamePx = 20;
-constexpr int kIndexPx = 14;     // about 70 % of the name
+constexpr int kIndexPx = 14; // about 70 % of the name
 constexpr int kCaptionPx = 18;
 constexpr double kIndexDrop = 6; // baseline of the index below that of the letters
 
 constexpr double kLine = 2;
 constexpr double kNodeRadius = 4.5;
 constexpr double kLabelGap = 6;
-constexpr double kArrowLabelGap = 9;  // a name tucked against a variable arrow reads as crowded
+constexpr double kArrowLabelGap = 9; // a name tucked against a variable arrow reads as crowded
 
 // Symbol sizes, along and across the arm.
 constexpr double kResistorLength = 64;
@@ -37,12 +37,12 @@ constexpr double kPlateLength = 30;
 constexpr int kCoilTurns = 4;
 constexpr double kCoilPitch = 16;
 constexpr double kCoilHeight = 20;
-constexpr double kCoilBackstep = 6;  // larger than pitch / 2pi, which is what makes the loops
+constexpr double kCoilBackstep = 6; // larger than pitch / 2pi, which is what makes the loops
 constexpr double kVariableArrowLength = 68;
 constexpr double kParallelLength = 128;
 constexpr double kParallelWidth = 64;
-constexpr double kSeriesSpacing = 86;  // between the centres of a series pair
-constexpr double kCurrentAt = 0.22;    // current arrowhead position, as a fraction of the arm
+constexpr double kSeriesSpacing = 86; // between the centres of a series pair
+constexpr double kCurrentAt = 0.22;   // current arrowhead position, as a fraction of the arm
 constexpr double kArrowHead = 13;
 constexpr double kArrowHalfWidth = 5.5;
 
@@ -183,7 +183,8 @@ public:
 
     // Places text just beyond a point, in a direction: the ink box clears the point by the gap
     // measured along that direction.
-    void textBeside(const QPainterPath &text, QPointF from, QPointF direction, double gap = kLabelGap)
+    void textBeside(const QPainterPath &text, QPointF from, QPointF direction,
+                    double gap = kLabelGap)
     {
         const QRectF ink = text.boundingRect();
         const QPointF d = unit(direction);
@@ -215,8 +216,8 @@ private:
 // One arm: positions are given as (along, across) from the upper node.
 struct ArmAxis {
     QPointF from, to;
-    QPointF along;   // unit vector from the upper to the lower node
-    QPointF across;  // unit normal pointing away from the diamond's centre
+    QPointF along;  // unit vector from the upper to the lower node
+    QPointF across; // unit normal pointing away from the diamond's centre
     double length = 0;
 
     ArmAxis(QPointF upper, QPointF lower, QPointF centre) : from(upper), to(lower)
@@ -234,9 +235,12 @@ struct ArmAxis {
 double symbolLength(Kind kind)
 {
     switch (kind) {
-    case Kind::Resistor: return kResistorLength;
-    case Kind::Capacitor: return kPlateGap;
-    case Kind::Inductor: return kCoilTurns * kCoilPitch;
+    case Kind::Resistor:
+        return kResistorLength;
+    case Kind::Capacitor:
+        return kPlateGap;
+    case Kind::Inductor:
+        return kCoilTurns * kCoilPitch;
     }
     return 0;
 }
@@ -245,9 +249,12 @@ double symbolLength(Kind kind)
 double symbolReach(Kind kind, double sign)
 {
     switch (kind) {
-    case Kind::Resistor: return kResistorAmplitude + kLine / 2;
-    case Kind::Capacitor: return kPlateLength / 2 + kLine / 2;
-    case Kind::Inductor: return sign > 0 ? kCoilHeight + kLine / 2 : kLine / 2 + 1;
+    case Kind::Resistor:
+        return kResistorAmplitude + kLine / 2;
+    case Kind::Capacitor:
+        return kPlateLength / 2 + kLine / 2;
+    case Kind::Inductor:
+        return sign > 0 ? kCoilHeight + kLine / 2 : kLine / 2 + 1;
     }
     return 0;
 }
@@ -280,7 +287,7 @@ private:
     {
         const double x = frame_.supplyX;
         const double y = (frame_.d.y() + frame_.b.y()) / 2;
-        double above = 0, below = 0;  // where the source interrupts the wire
+        double above = 0, below = 0; // where the source interrupts the wire
         if (frame_.source == Source::Battery) {
             // Long plate towards A, short plate below it.
             constexpr double longHalf = 20, shortHalf = 10, gap = 12;
@@ -288,7 +295,8 @@ private:
             below = y + gap / 2;
             paint_.line({x - longHalf, above}, {x + longHalf, above});
             paint_.thickLine({x - shortHalf, below}, {x + shortHalf, below}, 4);
-            paint_.textBeside(textPath(QStringLiteral("V"), kNamePx), {x - longHalf, y}, {-1, 0}, 8);
+            paint_.textBeside(textPath(QStringLiteral("V"), kNamePx), {x - longHalf, y}, {-1, 0},
+                              8);
         } else {
             constexpr double r = 27;
             above = y - r;
@@ -322,8 +330,8 @@ private:
             paint_.line({m.x() + r, y}, frame_.b);
             paint_.circle(m, r);
             paint_.arrow(m + QPointF(-27, 21), m + QPointF(29, -23));
-            paint_.textBeside(textPath(QStringLiteral("Galvonometer"), kCaptionPx), m + QPointF(0, r),
-                              {0, 1}, 8);
+            paint_.textBeside(textPath(QStringLiteral("Galvonometer"), kCaptionPx),
+                              m + QPointF(0, r), {0, 1}, 8);
         } else {
             const QRectF box(QPointF(323, 203), QPointF(421, 249));
             paint_.line(frame_.d, {box.left(), y});
@@ -373,7 +381,8 @@ private:
             for (int i = 0; i <= kCoilTurns * perTurn; ++i) {
                 const double theta = 2 * M_PI * i / perTurn;
                 const double fade = std::min({1.0, theta / M_PI, (end - theta) / M_PI});
-                const double u = kCoilPitch * theta / (2 * M_PI) - fade * kCoilBackstep * std::sin(theta);
+                const double u =
+                    kCoilPitch * theta / (2 * M_PI) - fade * kCoilBackstep * std::sin(theta);
                 const double v = kCoilHeight * (1 - std::cos(theta)) / 2;
                 const QPointF p = axis.at(s - half + u, t + v);
                 if (i == 0)
@@ -435,7 +444,8 @@ private:
             break;
         case Arm::Layout::Series:
             run(axis, 0, 0, axis.length,
-                {{&arm.first, mid - kSeriesSpacing / 2}, {&arm.second, mid + kSeriesSpacing / 2}}, 1);
+                {{&arm.first, mid - kSeriesSpacing / 2}, {&arm.second, mid + kSeriesSpacing / 2}},
+                1);
             break;
         case Arm::Layout::Parallel: {
             const double s0 = mid - kParallelLength / 2, s1 = mid + kParallelLength / 2;
@@ -456,8 +466,8 @@ private:
         if (frame_.currents) {
             const double s = axis.length * kCurrentAt;
             paint_.arrowHead(axis.at(s + kArrowHead / 2, 0), axis.along);
-            paint_.textBeside(namePath({QStringLiteral("I"), index}),
-                              axis.at(s, kArrowHalfWidth), axis.across, 5);
+            paint_.textBeside(namePath({QStringLiteral("I"), index}), axis.at(s, kArrowHalfWidth),
+                              axis.across, 5);
         }
     }
 
@@ -466,7 +476,7 @@ private:
     QPointF centre_;
 };
 
-}  // namespace
+} // namespace
 
 QImage draw(const Picture &picture)
 {
@@ -481,4 +491,4 @@ QImage draw(const Picture &picture)
     return image;
 }
 
-}  // namespace circuits
+} // namespace circuits

@@ -13,7 +13,8 @@
 
 namespace circuits {
 
-// An element or current name: its letters, then the index drawn smaller and lowered (R then a small 1).
+// An element or current name: its letters, then the index drawn smaller and lowered (R then a small
+// 1).
 struct Name {
     QString letters;
     QString index;
@@ -31,7 +32,8 @@ struct Element {
 struct Arm {
     enum class Layout { Single, Series, Parallel };
     Layout layout = Layout::Single;
-    // Single: the element. Series: the one nearer the upper node. Parallel: the one on the outer side.
+    // Single: the element. Series: the one nearer the upper node. Parallel: the one on the outer
+    // side.
     Element first;
     // Series: the one nearer the lower node. Parallel: the one on the inner side.
     Element second;
@@ -40,14 +42,15 @@ struct Arm {
 enum class Source { Battery, Alternating };
 enum class Instrument { Galvanometer, Detector };
 
-// The part every picture shares: the four nodes, the supply loop round the left and the D-B diagonal.
+// The part every picture shares: the four nodes, the supply loop round the left and the D-B
+// diagonal.
 struct Frame {
     QPointF a, b, c, d;
     double supplyX = 0;
     Source source = Source::Battery;
     Instrument instrument = Instrument::Galvanometer;
     QPointF instrumentCentre;
-    bool currents = false;  // arrowheads I1..I4 below the upper node of each arm
+    bool currents = false; // arrowheads I1..I4 below the upper node of each arm
 };
 
 struct Picture {
@@ -59,11 +62,11 @@ struct Picture {
 // Picture size and resolution fixed by the windows that show them unscaled.
 constexpr int kWidth = 600;
 constexpr int kHeight = 460;
-constexpr int kDotsPerMetre = 4724;  // 120 dpi
+constexpr int kDotsPerMetre = 4724; // 120 dpi
 
 QImage draw(const Picture &picture);
 
 // The five pictures, in the order of the windows.
 std::vector<Picture> allPictures();
 
-}  // namespace circuits
+} // namespace circuits
