@@ -4,6 +4,7 @@
 // timer, typing into boxes by object name, choosing menu items, and running
 // actions while a bridge window is shown.
 
+#include "application.h"
 #include "bridges.h"
 #include "hay.h"
 #include "maxwell.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -156,4 +158,15 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     });
     Choose(fBridges, qPrintable(MenuItem(name)));
     QVERIFY(!window->isVisible());
+}
+
+// The fixture of every window test: English separators, the five windows
+// created as at start-up and the main window shown and active.
+inline bool StartWindows()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    ReadRegionalSettings();
+    CreateWindows();
+    fBridges->show();
+    return QTest::qWaitForWindowActive(fBridges);
 }

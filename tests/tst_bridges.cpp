@@ -69,14 +69,7 @@ private slots:
         PrepareApplication();
     }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ReadRegionalSettings();
-        CreateWindows();
-        fBridges->show();
-        QVERIFY(QTest::qWaitForWindowActive(fBridges));
-    }
+    void init() { QVERIFY(StartWindows()); }
 
     void cleanup() { DestroyWindows(); }
 

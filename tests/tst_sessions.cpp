@@ -408,14 +408,7 @@ class TestSessions : public QObject {
 private slots:
     void initTestCase() { PrepareApplication(); }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ReadRegionalSettings();
-        CreateWindows();
-        fBridges->show();
-        QVERIFY(QTest::qWaitForWindowActive(fBridges));
-    }
+    void init() { QVERIFY(StartWindows()); }
 
     void cleanup() { DestroyWindows(); }
 
