@@ -6,7 +6,6 @@
 #include "schering.h"
 #include "wien.h"
 
-#include <QEvent>
 #include <QMessageBox>
 
 #include <utility>
@@ -61,13 +60,6 @@ void TfBridges::ConnectHandlers()
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     connect(ui.btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
     new FormEvents(this, Guarded(this, &TfBridges::FormActivate));
-}
-
-void TfBridges::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        ReadRegionalSettings();
-    QMainWindow::changeEvent(event);
 }
 
 void TfBridges::FormCreate()

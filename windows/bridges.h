@@ -19,9 +19,6 @@ class TfBridges : public QMainWindow {
 public:
     explicit TfBridges(QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private slots:
     void FormCreate();
     void FormActivate();

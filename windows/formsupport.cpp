@@ -247,6 +247,9 @@ FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
 bool FormEvents::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::LocaleChange:
+        ReadRegionalSettings();
+        break;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             return true;

@@ -88,7 +88,8 @@ template <typename Window> auto Guarded(Window *window, void (Window::*handler)(
 // A window's own events: loads its pictures (the `picture` property of a
 // label) when it is first shown, calls its activation handler when it first
 // becomes active after being shown (returning from a dialog over it does not
-// count again), and keeps Esc from closing it.
+// count again), keeps Esc from closing it, and takes the regional separators
+// again when the desktop announces a change of locale.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);
