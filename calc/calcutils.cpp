@@ -381,6 +381,17 @@ double TextToNumber(const std::string &str)
 
 namespace {
 
+// The exponent of to_chars' scientific form, from its 'e' to `end`.
+int ScientificExponent(const char *e, const char *end)
+{
+    const bool negative = e[1] == '-';
+    int exponent = 0;
+    for (const char *p = e + 2; p < end; ++p) {
+        exponent = exponent * 10 + (*p - '0');
+    }
+    return negative ? -exponent : exponent;
+}
+
 // Digits and decimal exponent of |value| in scientific form, from to_chars
 // with the given number of digits after the point (exact, ties to even).
 DecimalDigits ScientificDigits(double value, int fractionDigits)
@@ -395,14 +406,7 @@ DecimalDigits ScientificDigits(double value, int fractionDigits)
             d.digits += *p;
         }
     }
-    ++p; // 'e'
-    const bool negative = *p == '-';
-    ++p;
-    int exponent = 0;
-    for (; p < result.ptr; ++p) {
-        exponent = exponent * 10 + (*p - '0');
-    }
-    d.exponent = negative ? -exponent : exponent;
+    d.exponent = ScientificExponent(p, result.ptr);
     return d;
 }
 
@@ -477,14 +481,7 @@ bool FastShortDigits(double value, ShortDigits &d)
             d.digits[n++] = *p;
         }
     }
-    ++p; // 'e'
-    const bool negative = *p == '-';
-    ++p;
-    int exponent = 0;
-    for (; p < result.ptr; ++p) {
-        exponent = exponent * 10 + (*p - '0');
-    }
-    d.exponent = negative ? -exponent : exponent;
+    d.exponent = ScientificExponent(p, result.ptr);
     const std::size_t before = n;
     while (n > 0 && d.digits[n - 1] == '0') {
         --n;

@@ -108,15 +108,19 @@ inline void Click(QWidget *window, const char *button)
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
+// One of the five windows by its object name, or nothing.
+inline QWidget *NamedWindow(const QString &name)
+{
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{fBridges, fMaxwell, fHay, fSchering, fWien})
+        if (window && window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
 inline QDialog *BridgeWindow(const QString &name)
 {
-    if (name == "fMaxwell")
-        return fMaxwell;
-    if (name == "fHay")
-        return fHay;
-    if (name == "fSchering")
-        return fSchering;
-    return fWien;
+    return qobject_cast<QDialog *>(NamedWindow(name));
 }
 
 inline QString MenuItem(const QString &window)

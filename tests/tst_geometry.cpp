@@ -22,21 +22,6 @@ namespace {
 
 const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
 
-QWidget *Window(const QString &name)
-{
-    if (name == "fBridges")
-        return fBridges;
-    if (name == "fMaxwell")
-        return fMaxwell;
-    if (name == "fHay")
-        return fHay;
-    if (name == "fSchering")
-        return fSchering;
-    if (name == "fWien")
-        return fWien;
-    return nullptr;
-}
-
 // The area the design coordinates are measured from: the main window's
 // central widget below its menu bar, a dialog's own inside.
 QWidget *Client(QWidget *window)
@@ -356,7 +341,7 @@ private slots:
         fSchering->HandOver(1000, 1e-6, 3, true);
         fWien->HandOver(1000, 1e-6, 3, true);
         for (const char *name : WindowNames) {
-            QWidget *window = Window(name);
+            QWidget *window = NamedWindow(name);
             QVERIFY2(window, name);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -368,7 +353,7 @@ private slots:
     void cleanupTestCase()
     {
         for (const char *name : WindowNames)
-            if (QWidget *window = Window(name))
+            if (QWidget *window = NamedWindow(name))
                 window->hide();
         DestroyWindows();
     }
@@ -378,7 +363,7 @@ private slots:
     void shouldScaleByScreenDensity()
     {
         QFETCH(QString, window);
-        QVERIFY(qFuzzyCompare(DeviceScale(Window(window)), expectedScale));
+        QVERIFY(qFuzzyCompare(DeviceScale(NamedWindow(window)), expectedScale));
     }
 
     // Whole logical pixels can hold design x scale only to the nearest one:
@@ -397,7 +382,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QSize, client);
         QFETCH(int, menuBar);
-        QWidget *w = Window(window);
+        QWidget *w = NamedWindow(window);
         const qreal ratio = w->devicePixelRatioF();
         auto logical = [&](int design) { return qRound(design * expectedScale / ratio); };
         const QSize clientSize = Client(w)->size();
@@ -418,7 +403,7 @@ private slots:
     void shouldPlaceWindowOnScreen()
     {
         QFETCH(QString, window);
-        QWidget *w = Window(window);
+        QWidget *w = NamedWindow(window);
         const qreal ratio = w->devicePixelRatioF();
         const QPoint at = w->frameGeometry().topLeft();
         QVERIFY2(Near(at.x() * ratio, 156 * expectedScale) &&
@@ -442,9 +427,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QRect, design);
-        QWidget *control = Control(Window(window), name);
+        QWidget *control = Control(NamedWindow(window), name);
         QVERIFY2(control, qPrintable("no control named " + name));
-        QCOMPARE(control->parentWidget(), Client(Window(window)));
+        QCOMPARE(control->parentWidget(), Client(NamedWindow(window)));
         const QRectF actual = DeviceRect(control);
         QVERIFY2(Near(actual.x(), design.x() * expectedScale) &&
                      Near(actual.y(), design.y() * expectedScale) &&
@@ -470,9 +455,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, name);
         QFETCH(QPoint, design);
-        auto *label = qobject_cast<QLabel *>(Control(Window(window), name));
+        auto *label = qobject_cast<QLabel *>(Control(NamedWindow(window), name));
         QVERIFY2(label, qPrintable("no label named " + name));
-        QCOMPARE(label->parentWidget(), Client(Window(window)));
+        QCOMPARE(label->parentWidget(), Client(NamedWindow(window)));
         const QRectF actual = DeviceRect(label);
         QVERIFY2(Near(actual.x(), design.x() * expectedScale) &&
                      Near(actual.y(), design.y() * expectedScale),
@@ -491,7 +476,7 @@ private slots:
             if (p.window == window)
                 placed.append(p.name);
         const auto controls =
-            Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            Client(NamedWindow(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *control : controls)
             QVERIFY2(placed.contains(control->objectName()),
                      qPrintable("unplaced control " + control->objectName()));
@@ -503,7 +488,7 @@ private slots:
     {
         QFETCH(QString, window);
         const auto controls =
-            Client(Window(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            Client(NamedWindow(window))->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QVERIFY(!controls.isEmpty());
         for (QWidget *a : controls)
             for (QWidget *b : controls)
@@ -532,7 +517,7 @@ private slots:
         QFETCH(int, designHeight);
         QFETCH(bool, bold);
         QFETCH(bool, underline);
-        QWidget *widget = name == window ? Window(window) : Control(Window(window), name);
+        QWidget *widget = name == window ? NamedWindow(window) : Control(NamedWindow(window), name);
         QVERIFY2(widget, qPrintable("no control named " + name));
         const QFont font = widget->font();
         QCOMPARE(font.pointSizeF(), designHeight * 0.6);
@@ -549,7 +534,7 @@ private slots:
     void shouldFillImageWithPictureAtDevicePixels()
     {
         QFETCH(QString, window);
-        auto *image = qobject_cast<QLabel *>(Control(Window(window), "Image1"));
+        auto *image = qobject_cast<QLabel *>(Control(NamedWindow(window), "Image1"));
         QVERIFY(image);
         const QPixmap pixmap = image->pixmap();
         QVERIFY(!pixmap.isNull());
@@ -576,7 +561,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QPalette::ColorRole, role);
         QFETCH(QColor, colour);
-        QWidget *control = Control(Window(window), name);
+        QWidget *control = Control(NamedWindow(window), name);
         QVERIFY2(control, qPrintable("no control named " + name));
         const QPalette system = QApplication::palette(control);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -590,7 +575,7 @@ private slots:
     void shouldKeepControlsInPlaceWhenResized()
     {
         QFETCH(QString, window);
-        QWidget *w = Window(window);
+        QWidget *w = NamedWindow(window);
         const auto controls = Client(w)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         QList<QRect> before;
         for (QWidget *control : controls)

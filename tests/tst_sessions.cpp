@@ -87,11 +87,6 @@ const char *const OptionItems[] = {"mOptionsRKiloOhm",  "mOptionsROhm",      "mO
                                    "mOptionsDecimals0", "mOptionsDecimals1", "mOptionsDecimals2",
                                    "mOptionsDecimals3", "mOptionsKeepInput"};
 
-QWidget *WindowNamed(const QString &name)
-{
-    return name == "fBridges" ? static_cast<QWidget *>(fBridges) : BridgeWindow(name);
-}
-
 std::optional<double> Number(const QString &text)
 {
     try {
@@ -195,11 +190,11 @@ private:
         failed = true;
     }
 
-    QString textOf(const WindowData &w, const char *box) { return Text(WindowNamed(w.name), box); }
+    QString textOf(const WindowData &w, const char *box) { return Text(NamedWindow(w.name), box); }
 
     double shownFactor(const WindowData &w, char quantity)
     {
-        return LabelFactor(Find<QLabel>(WindowNamed(w.name), UnitLabel(quantity))->text());
+        return LabelFactor(Find<QLabel>(NamedWindow(w.name), UnitLabel(quantity))->text());
     }
 
     Meaning &meaning(const WindowData &w, const char *box)
@@ -212,7 +207,7 @@ private:
         const InputBox &box = pick(w.inputs);
         const QString text = below(3) ? pick(GoodTexts) : pick(BadTexts);
         log << QString("type \"%1\" into %2.%3").arg(text, w.name, box.name);
-        Type(WindowNamed(w.name), box.name, text);
+        Type(NamedWindow(w.name), box.name, text);
         const std::optional<double> value = Number(text);
         meaning(w, box.name) = {
             value ? std::optional(*value * shownFactor(w, box.quantity)) : std::nullopt, 0};
@@ -220,7 +215,7 @@ private:
 
     void calculate(const WindowData &w)
     {
-        QWidget *window = WindowNamed(w.name);
+        QWidget *window = NamedWindow(w.name);
         QStringList inputs, before;
         for (const InputBox &box : w.inputs)
             inputs << Text(window, box.name);
