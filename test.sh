@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Quorvane, then runs the whole test suite headless: a
 # short run of each fuzz target of the number routines, then every Qt Test
 # suite through CTest.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the number routines against the standard conversions they are
 // built on: calc::TextToNumber against std::from_chars, and
 // calc::FormatValue(value, 3) against std::to_chars (shortest form and fixed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up time and peak memory of the program against a bare main window.
 //
 //   bench_startup app           the program's own start-up (the calls

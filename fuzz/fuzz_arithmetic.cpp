@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the checked arithmetic behind every computation on values
 // read from the boxes, calc::Add, Multiply, Divide, SquareRoot, Greater, and
 // calc::IntegerPower.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: the number writers calc::FormatValue, calc::FormatGeneral,
 // calc::FormatExponent and the digits they start from, calc::SignificantDigits.
 //

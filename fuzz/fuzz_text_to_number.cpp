@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: calc::TextToNumber on arbitrary box texts.
 //
 // Input: the first byte picks the pair of decimal and thousands separator (one

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's reader and writers.  Decimal conversions go through glibc:
 // strtod (correctly rounded, subnormals and overflow included) for reading and
 // printf's %e (exact digits, ties to even in the default rounding mode) for

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checked arithmetic of the model, judged by the IEEE 754 exception flags that
 // the processor raises.  This file is compiled with strict floating-point
 // semantics (-ffp-model=strict), so the compiler keeps each operation between

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release (build-bench) and runs them:
 #   bench_numbers  TextToNumber / FormatValue against std::from_chars /
 #                  std::to_chars, with the ratios (target <= 2.0x each);

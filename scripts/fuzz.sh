@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of the number routines (preset "fuzz", clang,
 # into build-fuzz/) and runs each one for SECONDS_PER_TARGET seconds (default
 # 60) on a scratch copy of its seed corpus from fuzz/corpus/<target>/; the

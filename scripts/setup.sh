@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs on Debian 12 (only what is missing), then
 # configures and builds Quorvane in ./build.
 set -euo pipefail

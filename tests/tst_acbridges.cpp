@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four AC bridge windows driven from the main window's menu: the
 // hand-over of the settings, activation, "Calculate" and "Close".
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window driven as a user would: typing, menu items, "Calculate"
 // and the dialogs that answer.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layouts of all five windows on screen: run at 120 dpi (device scale 1)
 // and at 96 dpi (device scale 0.8); every control lands on its design
 // rectangle times the scale, within one device pixel.  Rows are named

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole sessions as a user would have them: seeded random sequences of typing,
 // menu choices, opening and closing bridge windows and "Calculate", checked
 // after every action against a model of what the boxes mean; and a table of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the circuit pictures that the windows embed (resources/pictures/*.jpg).
 #
 # Usage: tools/make-pictures.sh [BUILD_DIR]

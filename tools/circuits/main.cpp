@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // drawcircuits OUTPUT_DIR: draws the five bridge schematics as the JPEGs the windows embed.
 #include "schematic.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // QPainter primitives for the bridge schematics. Arm elements are drawn in arm coordinates
 // (distance along the arm from its upper node, distance across it, positive away from the
 // diamond's centre), so one drawing of each symbol serves every slanted arm.

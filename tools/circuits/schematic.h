@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing primitives for the bridge schematics, and the data that describes one picture.
 #pragma once
 
