@@ -11,6 +11,7 @@
 #include "bridges.h"
 #include "hay.h"
 #include "maxwell.h"
+#include "regionalsettings.h"
 #include "schering.h"
 #include "wien.h"
 

@@ -4,7 +4,8 @@
 #include "acbridge.h"
 
 #include "calcutils.h"
-#include "formsupport.h"
+#include "layoutscaling.h"
+#include "unitconversion.h"
 
 #include <QDialog>
 #include <QLabel>

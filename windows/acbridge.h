@@ -7,7 +7,7 @@
 // labels and settings: bringing units and kept inputs into line with the
 // settings handed over, and the unit factors of the formulas.
 
-#include "formsupport.h"
+#include "units.h"
 
 #include <QString>
 

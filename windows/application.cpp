@@ -4,9 +4,9 @@
 #include "application.h"
 
 #include "bridges.h"
-#include "formsupport.h"
 #include "hay.h"
 #include "maxwell.h"
+#include "regionalsettings.h"
 #include "schering.h"
 #include "wien.h"
 

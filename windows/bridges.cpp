@@ -4,9 +4,16 @@
 #include "bridges.h"
 
 #include "calcutils.h"
+#include "formevents.h"
 #include "hay.h"
+#include "layoutscaling.h"
 #include "maxwell.h"
+#include "readparameters.h"
 #include "schering.h"
+#include "texts.h"
+#include "unexpectederror.h"
+#include "unitconversion.h"
+#include "units.h"
 #include "wien.h"
 
 #include <QMessageBox>

@@ -5,7 +5,6 @@
 
 // The main window: the menus, the settings and the Wheatstone bridge.
 
-#include "formsupport.h"
 #include "ui_bridges.h"
 
 #include <QMainWindow>

@@ -4,7 +4,11 @@
 #include "maxwell.h"
 
 #include "calcutils.h"
-#include "formsupport.h"
+#include "formevents.h"
+#include "layoutscaling.h"
+#include "readparameters.h"
+#include "texts.h"
+#include "unexpectederror.h"
 
 using calc::Divide;
 using calc::Multiply;

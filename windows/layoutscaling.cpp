@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "layoutscaling.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+// Screen position of every window's frame, in design pixels.
+constexpr int WindowLeft = 156;
+constexpr int WindowTop = 73;
+constexpr int MenuBarHeight = 25;
+constexpr double PointsPerDesignPixel = 72.0 / DesignPixelsPerInch;
+
+int Scaled(int designPixels, double factor)
+{
+    return static_cast<int>(std::lround(designPixels * factor));
+}
+
+QRect Scaled(const QRect &rect, double factor)
+{
+    return {Scaled(rect.x(), factor), Scaled(rect.y(), factor), Scaled(rect.width(), factor),
+            Scaled(rect.height(), factor)};
+}
+
+void ApplyFontHeight(QWidget *widget)
+{
+    const QVariant height = widget->property("fontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPointSizeF(height.toInt() * PointsPerDesignPixel);
+    widget->setFont(font);
+}
+
+void FitToText(QLabel *label)
+{
+    if (label->property("autoSize").toBool())
+        label->resize(label->sizeHint());
+}
+
+} // namespace
+
+void ScaleToScreen(QWidget *window, QWidget *client)
+{
+    const double factor = window->screen()->logicalDotsPerInch() / DesignPixelsPerInch;
+    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+
+    // The layout stores the window's outer size, the menu bar included.
+    QSize clientSize = window->size();
+    if (menuBar)
+        clientSize.rheight() -= MenuBarHeight;
+
+    ApplyFontHeight(window);
+    const auto controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        ApplyFontHeight(control);
+        control->setGeometry(Scaled(control->geometry(), factor));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            FitToText(label);
+    }
+
+    QSize windowSize(Scaled(clientSize.width(), factor), Scaled(clientSize.height(), factor));
+    if (menuBar) {
+        // Menus use the desktop's menu font, not the window's.
+        menuBar->setFont(QApplication::font(menuBar));
+        menuBar->setFixedHeight(Scaled(MenuBarHeight, factor));
+        windowSize.rheight() += menuBar->height();
+    }
+    window->resize(windowSize);
+    window->move(Scaled(WindowLeft, factor), Scaled(WindowTop, factor));
+}
+
+void SetCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitToText(label);
+}

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "readparameters.h"
+
+#include "calcutils.h"
+#include "texts.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+
+void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
+                    std::span<double> values, QString &errorText)
+{
+    errorText.clear();
+    for (int i = 0; i < n && errorText.isEmpty(); ++i) {
+        QLineEdit *box = edits[i];
+        const QString text = box->text();
+        if (i == 0 && firstBoxOptional && text.isEmpty())
+            continue;
+        if (text.isEmpty()) {
+            errorText = QStringLiteral("Missing parameter value");
+        } else {
+            values[i] = calc::TextToNumber(ToStd(text));
+            if (!calc::Greater(values[i], 0.0))
+                errorText = QStringLiteral("Parameter value must be positive");
+        }
+        if (!errorText.isEmpty())
+            box->setFocus();
+    }
+    if (!errorText.isEmpty()) {
+        QMessageBox::critical(edits[0]->window(), QStringLiteral("Input error"),
+                              errorText + QLatin1Char('!'));
+    }
+}

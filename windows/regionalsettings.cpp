@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "regionalsettings.h"
+
+#include "calcutils.h"
+
+#include <QLocale>
+#include <QString>
+
+char AsciiSeparator(const QString &separator, char fallback)
+{
+    if (separator.size() != 1)
+        return fallback;
+    const QChar c = separator.front();
+    if (c.unicode() < 128)
+        return static_cast<char>(c.unicode());
+    switch (c.unicode()) {
+    case 0x066B: // Arabic decimal separator
+    case 0x00B7: // middle dot
+    case 0x2024: // one dot leader
+    case 0xFF0E: // fullwidth full stop
+        return '.';
+    case 0x066C: // Arabic thousands separator
+    case 0x060C: // Arabic comma
+    case 0xFF0C: // fullwidth comma
+        return ',';
+    case 0x2019: // right single quotation mark
+    case 0x02BC: // modifier letter apostrophe
+        return '\'';
+    case 0x2010: // hyphen
+    case 0x2011: // non-breaking hyphen
+    case 0x2212: // minus sign
+        return '-';
+    default:
+        break;
+    }
+    // No-break, narrow no-break, thin and the other spaces.
+    return c.isSpace() ? ' ' : fallback;
+}
+
+void ReadRegionalSettings()
+{
+    const QLocale locale;
+    calc::SetSeparators(AsciiSeparator(locale.decimalPoint(), '.'),
+                        AsciiSeparator(locale.groupSeparator(), ','));
+}

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The desktop's decimal and thousands separators for the number routines.
+
+class QString;
+
+// The regional decimal and thousands separators, reduced to ASCII.
+void ReadRegionalSettings();
+char AsciiSeparator(const QString &separator, char fallback);

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "texts.h"
+
+#include "calcutils.h"
+
+std::string ToStd(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString FromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Subscripted(const QString &text)
+{
+    return FromStd(calc::SubscriptIndices(ToStd(text)));
+}

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Box and caption texts between the windows and the number routines, which
+// work on UTF-8.
+
+#include <QString>
+
+#include <string>
+
+std::string ToStd(const QString &text);
+QString FromStd(const std::string &text);
+// The text with the component names' index digits written as subscripts.
+QString Subscripted(const QString &text);

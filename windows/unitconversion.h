@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Converting the kept input texts when a unit changes.
+
+#include <exception>
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
+
+// Rewrites every non-empty box with `convert` applied to its number.  A box
+// that fails keeps no number in the old unit: a text that is no number stays
+// as it is, a number that cannot be written in the new unit is emptied.  The
+// other boxes are converted all the same; the first failure is returned.
+std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
+                                     const std::function<double(double)> &convert, int decimals);
