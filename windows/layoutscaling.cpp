@@ -3,6 +3,8 @@
 
 #include "layoutscaling.h"
 
+#include "accessiblenames.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -83,4 +85,5 @@ void SetCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     FitToText(label);
+    NameBuddyOf(label);
 }

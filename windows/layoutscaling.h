@@ -20,5 +20,6 @@ inline constexpr double DesignPixelsPerInch = 120.0;
 // screen position.  Pictures follow when the window is shown.
 void ScaleToScreen(QWidget *window, QWidget *client);
 
-// Sets a label's caption; a self-sizing label keeps its left and top edges.
+// Sets a label's caption; a self-sizing label keeps its left and top edges,
+// and the box it labels takes the new caption into its name.
 void SetCaption(QLabel *label, const QString &text);

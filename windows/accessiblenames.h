@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Names of the edit boxes for assistive technology.  A box is named by the
+// labels whose buddy it is, read from left to right: the quantity with its
+// index digits as plain digits, then the unit in words, and "result" for a
+// read-only box: "Resistance R4, kilohms, result".
+
+class QLabel;
+class QWidget;
+
+// Names every edit box of the window that has labels.
+void NameBoxes(QWidget *window);
+
+// Names again the box a label belongs to, once the label's caption changed.
+void NameBuddyOf(QLabel *label);
