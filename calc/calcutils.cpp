@@ -14,6 +14,16 @@
 
 namespace calc {
 
+CalcError::CalcError(const std::string &message)
+    : std::runtime_error(message), wholeMessage(std::make_shared<const std::string>(message))
+{
+}
+
+const std::string &CalcError::message() const noexcept
+{
+    return *wholeMessage;
+}
+
 ConvertError::ConvertError(const std::string &text)
     : CalcError("\"" + text + "\" is an invalid float")
 {

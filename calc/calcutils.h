@@ -9,15 +9,23 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace calc {
 
-// Every error the routines raise; what() is the message the program shows.
+// Every error the routines raise, with the message the program shows.  A box
+// text may hold a NUL character, where the C string of what() would end, so
+// the whole message is message().
 class CalcError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(const std::string &message);
+    const std::string &message() const noexcept;
+
+private:
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const std::string> wholeMessage;
 };
 
 // A box text that is not a number: "<text> is an invalid float" (quoted).

@@ -9,8 +9,9 @@
 //
 // Properties:
 //  - the routine returns a double or throws calc::ConvertError exactly, whose
-//    message is the text, untrimmed, in double quotes followed by
-//    " is an invalid float"; anything else thrown is a finding;
+//    message() is the whole text, untrimmed and NUL bytes included, in double
+//    quotes followed by " is an invalid float"; anything else thrown is a
+//    finding;
 //  - it accepts exactly the texts the model accepts, and returns the same
 //    double bit for bit (any NaN for a NaN), sign of zero included;
 //  - a text holding the thousands separator (when it differs from the decimal
@@ -62,9 +63,8 @@ Outcome Read(const std::string &text, Separators s, double *value)
     const Outcome o = Call([&] { return "TextToNumber(" + Quote(text) + ")"; }, value,
                            [&] { return calc::TextToNumber(text); }, &message);
     if (o == Outcome::ConvertError) {
-        // what() is a C string: a NUL byte in the text ends the message there.
-        std::string expected = "\"" + text + "\" is an invalid float";
-        expected = expected.substr(0, expected.find('\0'));
+        // The whole text, NUL bytes included, as the dialog shows it.
+        const std::string expected = "\"" + text + "\" is an invalid float";
         FUZZ_CHECK(message == expected, Describe(text, s) + ": message " + Quote(message) +
                                             ", expected " + Quote(expected));
     }

@@ -145,11 +145,11 @@ Outcome Call(const D &describe, R *result, F f, std::string *message = nullptr)
                  what() + " threw a CalcError of another type: " + type.name() + ": " + e.what());
         }
         if (expected != nullptr) {
-            FUZZ_CHECK(std::strcmp(e.what(), expected) == 0,
-                       what() + " threw " + Name(o) + " with message " + Quote(e.what()));
+            FUZZ_CHECK(e.message() == expected && std::strcmp(e.what(), expected) == 0,
+                       what() + " threw " + Name(o) + " with message " + Quote(e.message()));
         }
         if (message != nullptr) {
-            *message = e.what();
+            *message = e.message();
         }
         return o;
     } catch (const std::exception &e) {

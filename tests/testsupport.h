@@ -4,7 +4,7 @@
 #pragma once
 
 // Helpers for driving the real windows: answering modal message boxes from a
-// timer, typing into boxes by object name, choosing menu items, and running
+// timer, typing and pasting into boxes by object name, choosing menu items, and running
 // actions while a bridge window is shown.
 
 #include "application.h"
@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
@@ -95,6 +96,17 @@ inline void Type(QWidget *window, const char *box, const QString &text)
         else // keys the test keyboard does not know, as an input method sends them
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Replaces a box's text with `text` pasted from the clipboard with Ctrl+V, as
+// a user would bring in a text of any length or with any character.
+inline void Paste(QWidget *window, const char *box, const QString &text)
+{
+    auto *edit = Find<QLineEdit>(window, box);
+    edit->setFocus();
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
 inline QString Text(QWidget *window, const char *box)

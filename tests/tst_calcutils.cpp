@@ -153,6 +153,8 @@ void TestCalcUtils::errorMessages()
     QCOMPARE(q(calc::InvalidOperation().what()), q("Invalid floating point operation"));
     QCOMPARE(q(calc::DivisionByZero().what()), q("Floating point division by zero"));
     QCOMPARE(q(calc::Overflow().what()), q("Floating point overflow"));
+    QCOMPARE(q(calc::Overflow().message()), q("Floating point overflow"));
+    QCOMPARE(q(calc::ConvertError("12a").message()), q("\"12a\" is an invalid float"));
     // The window code catches them all as one kind.
     QVERIFY((std::is_base_of_v<calc::CalcError, calc::Overflow>));
     QVERIFY((std::is_base_of_v<std::runtime_error, calc::CalcError>));
@@ -391,6 +393,11 @@ void TestCalcUtils::textToNumberMessageQuotesBoxText_data()
                                   << R"("   " is an invalid float)";
     QTest::newRow("untrimmed") << " 1,5\t"
                                << "\" 1,5\t\" is an invalid float";
+    // A pasted NUL character: the message goes on past it.
+    const QChar nul(0);
+    QTest::newRow("NUL inside") << "1" + QString(nul) + "x"
+                                << "\"1" + QString(nul) + "x\" is an invalid float";
+    QTest::newRow("NUL alone") << QString(nul) << "\"" + QString(nul) + "\" is an invalid float";
 }
 
 void TestCalcUtils::textToNumberMessageQuotesBoxText()
@@ -401,7 +408,9 @@ void TestCalcUtils::textToNumberMessageQuotesBoxText()
         calc::TextToNumber(str(text));
         QFAIL("no error");
     } catch (const calc::ConvertError &e) {
-        QCOMPARE(QString::fromUtf8(e.what()), message);
+        QCOMPARE(QString::fromStdString(e.message()), message);
+        // what() is the C string, up to a NUL.
+        QCOMPARE(QString::fromUtf8(e.what()), message.left(message.indexOf(QChar(0))));
     }
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -440,6 +441,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("pasted");
         const QString invalid = "%1: \"%2\" is an invalid float.";
         const std::pair<const char *, const char *> errors[] = {
             {"", "Input error: Missing parameter value!"},
@@ -452,6 +454,19 @@ private slots:
         };
         const QStringList notNumbers{
             "   ", "12a", "1,5", "1.2.3", "+ 1", QStringLiteral("１"), QStringLiteral("2·5")};
+        // Pasted texts that no key gives: a NUL character, and texts longer
+        // than the 32,767 characters a box would hold by default.  The
+        // blanks are trimmed, so only a whole text ends in the "0"; the
+        // digits are no number, and their dialog, slow to lay out, is shown
+        // for the first box of each window.
+        const QString withNul = "1" + QString(QChar(0)) + "x";
+        const QString longNumber(40000, '1');
+        const QString longBlanks = QString(40000, ' ') + "0";
+        const std::tuple<const char *, QString, QString> pastes[] = {
+            {"NUL inside", withNul, invalid.arg("tst_sessions", withNul)},
+            {"40000 digits", longNumber, invalid.arg("tst_sessions", longNumber)},
+            {"40000 blanks then 0", longBlanks, "Input error: Parameter value must be positive!"},
+        };
         for (const WindowData &w : Windows) {
             for (const InputBox &box : w.inputs) {
                 const bool optional =
@@ -460,11 +475,16 @@ private slots:
                 for (const auto &[text, dialog] : errors) {
                     if (!(optional && QString(text).isEmpty()))
                         QTest::addRow("%s %s \"%s\"", w.name, box.name, text)
-                            << w.name << box.name << text << dialog;
+                            << w.name << box.name << text << dialog << false;
                 }
                 for (const QString &text : notNumbers)
                     QTest::addRow("%s %s \"%s\"", w.name, box.name, qPrintable(text))
-                        << w.name << box.name << text << invalid.arg("tst_sessions", text);
+                        << w.name << box.name << text << invalid.arg("tst_sessions", text) << false;
+                for (const auto &[row, text, dialog] : pastes) {
+                    if (text != longNumber || &box == &w.inputs.front())
+                        QTest::addRow("%s %s pasted %s", w.name, box.name, row)
+                            << w.name << box.name << text << dialog << true;
+                }
             }
         }
     }
@@ -477,6 +497,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, dialog);
+        QFETCH(bool, pasted);
         const WindowData &w = *std::find_if(Windows.begin(), Windows.end(),
                                             [&](const WindowData &d) { return window == d.name; });
         auto exercise = [&](QWidget *shown) {
@@ -488,7 +509,12 @@ private slots:
                 good << Text(shown, result);
             QVERIFY(!good.contains(QString()));
 
-            Type(shown, qPrintable(box), text);
+            if (pasted) {
+                Paste(shown, qPrintable(box), text);
+                QCOMPARE(Text(shown, qPrintable(box)), text);
+            } else {
+                Type(shown, qPrintable(box), text);
+            }
             DialogLog dialogs;
             Click(shown, "btCalc");
             QCOMPARE(dialogs.texts, QStringList{dialog});

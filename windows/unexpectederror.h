@@ -6,6 +6,8 @@
 // Handlers run here, so that an error they raise ends the handler, is shown
 // in the unexpected-error dialog and never unwinds through the toolkit.
 
+#include "calcutils.h"
+
 #include <QString>
 
 #include <exception>
@@ -15,11 +17,14 @@
 void ShowUnexpectedError(const QString &message);
 QString UnexpectedErrorText(const QString &message);
 
-// Runs one handler; an error it raises ends it here and is reported.
+// Runs one handler; an error it raises ends it here and is reported, a
+// calculation error with its whole message.
 template <typename Handler> void RunHandler(Handler &&handler)
 {
     try {
         handler();
+    } catch (const calc::CalcError &error) {
+        ShowUnexpectedError(QString::fromStdString(error.message()));
     } catch (const std::exception &error) {
         ShowUnexpectedError(QString::fromUtf8(error.what()));
     }
