@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What assistive technology finds in the five windows, read through Qt's own
+// accessibility interface: every box named by its caption and its unit in
+// words, following every change of unit; the labels related to their boxes;
+// the pictures, formulas and descriptions named and described; and no
+// focusable control without a name.
+
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+namespace {
+
+struct Box {
+    const char *name;
+    const char *caption;
+    char quantity; // R, C, L or F (hertz)
+    bool result;
+};
+
+const std::map<QString, std::vector<Box>> WindowBoxes{
+    {"fBridges",
+     {{"edR1", "Resistance R1", 'R', false},
+      {"edR2", "Resistance R2", 'R', false},
+      {"edR3", "Resistance R3", 'R', false},
+      {"edR4", "Resistance R4", 'R', true}}},
+    {"fMaxwell",
+     {{"edF", "Frequency f", 'F', false},
+      {"edR2", "Resistance R2", 'R', false},
+      {"edR3", "Resistance R3", 'R', false},
+      {"edR1", "Resistance R1", 'R', false},
+      {"edC1", "Capacitance C1", 'C', false},
+      {"edR4", "Resistance R4", 'R', true},
+      {"edL4", "Inductance L4", 'L', true}}},
+    {"fHay",
+     {{"edF", "Frequency f", 'F', false},
+      {"edR2", "Resistance R2", 'R', false},
+      {"edR3", "Resistance R3", 'R', false},
+      {"edR1", "Resistance R1", 'R', false},
+      {"edC1", "Capacitance C1", 'C', false},
+      {"edR4", "Resistance R4", 'R', true},
+      {"edL4", "Inductance L4", 'L', true}}},
+    {"fSchering",
+     {{"edF", "Frequency f", 'F', false},
+      {"edR2", "Resistance R2", 'R', false},
+      {"edC3", "Capacitance C3", 'C', false},
+      {"edR1", "Resistance R1", 'R', false},
+      {"edC1", "Capacitance C1", 'C', false},
+      {"edR4", "Resistance R4", 'R', true},
+      {"edC4", "Capacitance C4", 'C', true}}},
+    {"fWien",
+     {{"edR2", "Resistance R2", 'R', false},
+      {"edR4", "Resistance R4", 'R', false},
+      {"edC1", "Capacitance C1", 'C', false},
+      {"edC3", "Capacitance C3", 'C', false},
+      {"edR1", "Resistance R1", 'R', false},
+      {"edR3", "Resistance R3", 'R', false},
+      {"edF", "Frequency f", 'F', true}}},
+};
+
+// The units chosen in the Options menu, and how they are spoken: as at
+// start-up, all switched, and all back.
+struct UnitSetting {
+    const char *items[3];
+    const char *resistance;
+    const char *capacitance;
+    const char *inductance;
+};
+
+const UnitSetting UnitSettings[] = {
+    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
+     "kilohms",
+     "microfarads",
+     "millihenries"},
+    {{"mOptionsROhm", "mOptionsCNano", "mOptionsLHenry"}, "ohms", "nanofarads", "henries"},
+    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
+     "kilohms",
+     "microfarads",
+     "millihenries"},
+};
+
+QString UnitWords(char quantity, const UnitSetting &units)
+{
+    switch (quantity) {
+    case 'R':
+        return units.resistance;
+    case 'C':
+        return units.capacitance;
+    case 'L':
+        return units.inductance;
+    default:
+        return "hertz";
+    }
+}
+
+QAccessibleInterface *Accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString Name(QObject *object)
+{
+    return Accessible(object)->text(QAccessible::Name);
+}
+
+// Counts the controls under `node` in the accessible tree, the focusable ones
+// and the menus (reachable from the keyboard once the menu bar has the focus),
+// and collects those without a name.
+void CollectControls(QAccessibleInterface *node, const QString &path, QStringList &unnamed,
+                     int &count)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child)
+            continue;
+        const QString where =
+            path + "/" + (child->object() ? child->object()->objectName() : QString::number(i));
+        const QAccessible::Role role = child->role();
+        if (child->state().focusable || role == QAccessible::MenuBar ||
+            role == QAccessible::PopupMenu || role == QAccessible::MenuItem) {
+            ++count;
+            if (child->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << where;
+        }
+        CollectControls(child, where, unnamed, count);
+    }
+}
+
+// The labels the accessible tree gives as labelling `box`.
+QList<QObject *> LabelsOf(QWidget *box)
+{
+    QList<QObject *> labels;
+    for (const auto &[label, relation] : Accessible(box)->relations(QAccessible::Label))
+        labels << label->object();
+    return labels;
+}
+
+void CheckBoxes(QWidget *window, const std::vector<Box> &boxes, const UnitSetting &units)
+{
+    for (const Box &box : boxes) {
+        auto *edit = Find<QLineEdit>(window, box.name);
+        QString expected = QString(box.caption) + ", " + UnitWords(box.quantity, units);
+        if (box.result)
+            expected += ", result";
+        QCOMPARE(Name(edit), expected);
+    }
+}
+
+// The labels, states and fixed names that do not change with the units.
+void CheckStructure(QWidget *window, const std::vector<Box> &boxes)
+{
+    for (const Box &box : boxes) {
+        auto *edit = Find<QLineEdit>(window, box.name);
+        const QString quantity = QString(box.name).mid(2);
+        auto *caption = Find<QLabel>(window, qPrintable("la" + quantity));
+        auto *unit = Find<QLabel>(window, qPrintable("laU" + quantity));
+        QCOMPARE(caption->buddy(), edit);
+        QCOMPARE(unit->buddy(), edit);
+        // A buddy with a mnemonic would give an Alt shortcut the layout lacks.
+        QVERIFY(QKeySequence::mnemonic(caption->text()).isEmpty());
+        QVERIFY(QKeySequence::mnemonic(unit->text()).isEmpty());
+        const QList<QObject *> labels = LabelsOf(edit);
+        QVERIFY2(labels.contains(caption) && labels.contains(unit), box.name);
+
+        // Results stay read-only and out of the Tab cycle, yet are reachable.
+        const QAccessible::State state = Accessible(edit)->state();
+        QVERIFY2(state.focusable, box.name);
+        QCOMPARE(bool(state.readOnly), box.result);
+        QCOMPARE(edit->isReadOnly(), box.result);
+        QCOMPARE(edit->focusPolicy(), box.result ? Qt::ClickFocus : Qt::StrongFocus);
+    }
+
+    QAccessibleInterface *picture = Accessible(Find(window, "Image1"));
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->text(QAccessible::Name).startsWith("Circuit diagram of the "));
+    QVERIFY(picture->text(QAccessible::Description).contains("R4"));
+
+    const QString bridge = picture->text(QAccessible::Name).mid(23);
+    QAccessibleInterface *details = Accessible(Find<QPlainTextEdit>(window, "edDetails"));
+    QCOMPARE(details->text(QAccessible::Name), "Description of the " + bridge);
+    QVERIFY(!details->text(QAccessible::Description).isEmpty());
+
+    const QList<QLineEdit *> formulas = window->findChildren<QLineEdit *>(
+        QRegularExpression("^edFormula"), Qt::FindChildrenRecursively);
+    QVERIFY(!formulas.isEmpty());
+    for (QLineEdit *formula : formulas) {
+        QVERIFY(Name(formula).startsWith("Formula"));
+        // The formula spoken in words, not in symbols.
+        const QString spoken = Accessible(formula)->text(QAccessible::Description);
+        QVERIFY2(spoken.contains(" equals "), qPrintable(spoken));
+        QVERIFY2(!spoken.contains('=') && !spoken.contains(QChar(u'·')), qPrintable(spoken));
+    }
+
+    QStringList unnamed;
+    int controls = 0;
+    CollectControls(Accessible(window), window->objectName(), unnamed, controls);
+    QVERIFY(controls >= int(boxes.size()) + 1);
+    QVERIFY2(unnamed.isEmpty(), qPrintable("unnamed: " + unnamed.join(", ")));
+}
+
+// Runs `check` on the window: the main window as it is, a bridge window
+// opened from the menu, so that its activation has taken over the units.
+void InWindow(const QString &name, const std::function<void(QWidget *)> &check)
+{
+    if (name == "fBridges")
+        check(fBridges);
+    else
+        WhileShown(name, [&](QDialog *window) { check(window); });
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PrepareApplication();
+        QAccessible::setActive(true);
+    }
+
+    void init() { QVERIFY(StartWindows()); }
+
+    void cleanup() { DestroyWindows(); }
+
+    void shouldNameEveryControlForScreenReaders_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const auto &[window, boxes] : WindowBoxes)
+            QTest::newRow(qPrintable(window)) << window;
+    }
+
+    // Each box is named by its caption and unit, before and after every unit
+    // changes in the Options menu; the rest of the window is named too.
+    void shouldNameEveryControlForScreenReaders()
+    {
+        QFETCH(QString, window);
+        const std::vector<Box> &boxes = WindowBoxes.at(window);
+        InWindow(window, [&](QWidget *shown) {
+            CheckStructure(shown, boxes);
+            CheckBoxes(shown, boxes, UnitSettings[0]);
+        });
+        for (const UnitSetting &units : std::span(UnitSettings).subspan(1)) {
+            for (const char *item : units.items)
+                Choose(fBridges, item);
+            InWindow(window, [&](QWidget *shown) { CheckBoxes(shown, boxes, units); });
+        }
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
