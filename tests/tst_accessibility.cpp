@@ -187,10 +187,11 @@ void CheckStructure(QWidget *window, const std::vector<Box> &boxes)
 
     QAccessibleInterface *picture = Accessible(Find(window, "Image1"));
     QCOMPARE(picture->role(), QAccessible::Graphic);
-    QVERIFY(picture->text(QAccessible::Name).startsWith("Circuit diagram of the "));
+    const QString diagramOf = "Circuit diagram of the ";
+    QVERIFY(picture->text(QAccessible::Name).startsWith(diagramOf));
     QVERIFY(picture->text(QAccessible::Description).contains("R4"));
 
-    const QString bridge = picture->text(QAccessible::Name).mid(23);
+    const QString bridge = picture->text(QAccessible::Name).mid(diagramOf.size());
     QAccessibleInterface *details = Accessible(Find<QPlainTextEdit>(window, "edDetails"));
     QCOMPARE(details->text(QAccessible::Name), "Description of the " + bridge);
     QVERIFY(!details->text(QAccessible::Description).isEmpty());
