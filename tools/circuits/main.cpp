@@ -49,8 +49,10 @@ int drawPictures(const QDir &out)
                      "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
 
     for (const circuits::Picture &picture : circuits::allPictures())
-        if (!write(circuits::draw(picture), out.filePath(picture.file), "jpeg", 95))
-            return 1;
+        for (int scale : {1, circuits::kLargeScale})
+            if (!write(circuits::draw(picture, scale),
+                       out.filePath(circuits::scaledFile(picture.file, scale)), "jpeg", 95))
+                return 1;
     return 0;
 }
 

@@ -125,8 +125,10 @@ QPainterPath namePath(const Name &name)
 
 class Painter {
 public:
-    explicit Painter(QImage &image) : p_(&image)
+    Painter(QImage &image, int scale) : p_(&image)
     {
+        if (scale != 1)
+            p_.scale(scale, scale);
         p_.setRenderHint(QPainter::Antialiasing, true);
         p_.setRenderHint(QPainter::TextAntialiasing, true);
         QPen pen(Qt::black, kLine);
@@ -264,8 +266,8 @@ double symbolReach(Kind kind, double sign)
 
 class Schematic {
 public:
-    Schematic(QImage &image, const Frame &frame)
-        : paint_(image), frame_(frame),
+    Schematic(QImage &image, int scale, const Frame &frame)
+        : paint_(image, scale), frame_(frame),
           centre_((frame.b.x() + frame.d.x()) / 2, (frame.a.y() + frame.c.y()) / 2)
     {
     }
@@ -334,7 +336,7 @@ private:
             paint_.circle(m, r);
             const Needle needle = galvanometerNeedle(m, r);
             paint_.arrow(needle.tail, needle.tip);
-            paint_.textBeside(textPath(QStringLiteral("Galvonometer"), kCaptionPx),
+            paint_.textBeside(textPath(QStringLiteral("Galvanometer"), kCaptionPx),
                               m + QPointF(0, r), {0, 1}, 8);
         } else {
             const QRectF box(QPointF(323, 203), QPointF(421, 249));
@@ -496,17 +498,25 @@ Needle galvanometerNeedle(QPointF centre, double radius)
     return {centre + QPointF(-27, 21) * k, centre + QPointF(29, -23) * k};
 }
 
-QImage draw(const Picture &picture)
+QImage draw(const Picture &picture, int scale)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    image.setDotsPerMeterX(kDotsPerMetre * scale);
+    image.setDotsPerMeterY(kDotsPerMetre * scale);
     {
-        Schematic schematic(image, picture.frame);
+        Schematic schematic(image, scale, picture.frame);
         schematic.drawAll(picture);
     }
     return image;
+}
+
+QString scaledFile(const QString &file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
 }
 
 } // namespace circuits

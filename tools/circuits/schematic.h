@@ -69,7 +69,15 @@ constexpr int kWidth = 600;
 constexpr int kHeight = 460;
 constexpr int kDotsPerMetre = 4724; // 120 dpi
 
-QImage draw(const Picture &picture);
+// Beside each picture a drawing at this many times its size, for screens of higher density.
+constexpr int kLargeScale = 2;
+
+// The picture, drawn at `scale` times its size and resolution.
+QImage draw(const Picture &picture, int scale = 1);
+
+// The file of the picture drawn at `scale` times its size: wheatstone@2x.jpg beside
+// wheatstone.jpg.
+QString scaledFile(const QString &file, int scale);
 
 // Symbol shapes that the pictures and the icon share.
 
