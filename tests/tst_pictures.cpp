@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(shown.devicePixelRatio(), ratio);
         const QImage pixels = Pixels(shown.toImage());
         const QImage small = Decoded(picture);
-        if (deviceSize == PictureSize) {
+        if (deviceScale == 1) {
+            QCOMPARE(deviceSize, PictureSize);
             QCOMPARE(pixels, small);
         } else if (deviceScale < 1) {
             QCOMPARE(pixels,
