@@ -4,27 +4,36 @@
 #include "pictures.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
 namespace {
 
-// A picture is drawn for 120 ppi. It is decoded when its window is first
-// shown, on the screen it is shown on, and resampled once to the control's
-// size in device pixels, so that it is drawn 1:1 and crisp at every density.
-void LoadPicture(QLabel *picture)
+// A picture is decoded when its window is first shown, on the screen it is
+// shown on, and resampled once to the control's size in device pixels, so
+// that it is drawn 1:1 and crisp at every density.
+void LoadPicture(QLabel *control)
 {
-    const QString resource = picture->property("picture").toString();
-    if (resource.isEmpty() || !picture->pixmap().isNull())
+    const QString picture = control->property("picture").toString();
+    if (picture.isEmpty() || !control->pixmap().isNull())
         return;
-    QImage image(resource);
-    const qreal ratio = picture->devicePixelRatioF();
-    const QSize deviceSize = (QSizeF(picture->size()) * ratio).toSize();
-    if (image.size() != deviceSize)
-        image = image.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal ratio = control->devicePixelRatioF();
+    const QSize deviceSize = (QSizeF(control->size()) * ratio).toSize();
+
+    // Only the header is read here; the drawing chosen is decoded below.
+    QImageReader reader(picture);
+    const PictureSource source = ChoosePictureSource(picture, reader.size(), deviceSize);
+    QImage image;
+    if (source.resource == picture)
+        image = reader.read();
+    else
+        image.load(source.resource);
+    if (image.size() != source.size)
+        image = image.scaled(source.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(ratio);
-    picture->setPixmap(pixmap);
+    control->setPixmap(pixmap);
 }
 
 } // namespace
@@ -33,4 +42,17 @@ void LoadPictures(QWidget *window)
 {
     for (QLabel *label : window->findChildren<QLabel *>())
         LoadPicture(label);
+}
+
+QString LargePicture(const QString &picture)
+{
+    const qsizetype dot = picture.lastIndexOf(u'.');
+    return picture.left(dot) + QStringLiteral("@2x") + picture.mid(dot);
+}
+
+PictureSource ChoosePictureSource(const QString &picture, QSize pictureSize, QSize deviceSize)
+{
+    const bool larger =
+        deviceSize.width() > pictureSize.width() || deviceSize.height() > pictureSize.height();
+    return {larger ? LargePicture(picture) : picture, deviceSize};
 }

@@ -125,8 +125,10 @@ QPainterPath namePath(const Name &name)
 
 class Painter {
 public:
-    explicit Painter(QImage &image) : p_(&image)
+    Painter(QImage &image, int scale) : p_(&image)
     {
+        if (scale != 1)
+            p_.scale(scale, scale);
         p_.setRenderHint(QPainter::Antialiasing, true);
         p_.setRenderHint(QPainter::TextAntialiasing, true);
         QPen pen(Qt::black, kLine);
@@ -264,8 +266,8 @@ double symbolReach(Kind kind, double sign)
 
 class Schematic {
 public:
-    Schematic(QImage &image, const Frame &frame)
-        : paint_(image), frame_(frame),
+    Schematic(QImage &image, int scale, const Frame &frame)
+        : paint_(image, scale), frame_(frame),
           centre_((frame.b.x() + frame.d.x()) / 2, (frame.a.y() + frame.c.y()) / 2)
     {
     }
@@ -332,8 +334,9 @@ private:
             paint_.line(frame_.d, {m.x() - r, y});
             paint_.line({m.x() + r, y}, frame_.b);
             paint_.circle(m, r);
-            paint_.arrow(m + QPointF(-27, 21), m + QPointF(29, -23));
-            paint_.textBeside(textPath(QStringLiteral("Galvonometer"), kCaptionPx),
+            const Needle needle = galvanometerNeedle(m, r);
+            paint_.arrow(needle.tail, needle.tip);
+            paint_.textBeside(textPath(QStringLiteral("Galvanometer"), kCaptionPx),
                               m + QPointF(0, r), {0, 1}, 8);
         } else {
             const QRectF box(QPointF(323, 203), QPointF(421, 249));
@@ -358,14 +361,8 @@ private:
         const double half = symbolLength(e.kind) / 2;
         switch (e.kind) {
         case Kind::Resistor: {
-            QPolygonF zigzag;
-            zigzag << axis.at(s - half, t);
-            for (int k = 0; k < kResistorPeaks; ++k) {
-                const double u = s - half + (2 * k + 1) * half / kResistorPeaks;
-                zigzag << axis.at(u, t + ((k % 2 == 0) ? kResistorAmplitude : -kResistorAmplitude));
-            }
-            zigzag << axis.at(s + half, t);
-            paint_.polyline(zigzag);
+            const WirePoint at = [&](double u, double v) { return axis.at(u, t + v); };
+            paint_.polyline(resistorZigzag(at, s, half, kResistorAmplitude, kResistorPeaks));
             break;
         }
         case Kind::Capacitor: {
@@ -481,17 +478,45 @@ private:
 
 } // namespace
 
-QImage draw(const Picture &picture)
+QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double amplitude,
+                         int peaks)
 {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QPolygonF zigzag;
+    zigzag << at(centre - half, 0);
+    for (int k = 0; k < peaks; ++k) {
+        const double u = centre - half + (2 * k + 1) * half / peaks;
+        zigzag << at(u, (k % 2 == 0) ? amplitude : -amplitude);
+    }
+    zigzag << at(centre + half, 0);
+    return zigzag;
+}
+
+Needle galvanometerNeedle(QPointF centre, double radius)
+{
+    // Drawn for a circle of radius 30: tail at (-27, 21), tip at (29, -23) from the centre.
+    const double k = radius / 30;
+    return {centre + QPointF(-27, 21) * k, centre + QPointF(29, -23) * k};
+}
+
+QImage draw(const Picture &picture, int scale)
+{
+    QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    image.setDotsPerMeterX(kDotsPerMetre * scale);
+    image.setDotsPerMeterY(kDotsPerMetre * scale);
     {
-        Schematic schematic(image, picture.frame);
+        Schematic schematic(image, scale, picture.frame);
         schematic.drawAll(picture);
     }
     return image;
+}
+
+QString scaledFile(const QString &file, int scale)
+{
+    if (scale == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(u'.');
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
 }
 
 } // namespace circuits

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,32 @@ constexpr int kWidth = 600;
 constexpr int kHeight = 460;
 constexpr int kDotsPerMetre = 4724; // 120 dpi
 
-QImage draw(const Picture &picture);
+// Beside each picture a drawing at this many times its size, for screens of higher density.
+constexpr int kLargeScale = 2;
+
+// The picture, drawn at `scale` times its size and resolution.
+QImage draw(const Picture &picture, int scale = 1);
+
+// The file of the picture drawn at `scale` times its size: wheatstone@2x.jpg beside
+// wheatstone.jpg.
+QString scaledFile(const QString &file, int scale);
+
+// Symbol shapes that the pictures and the icon share.
+
+// Maps a point given along a wire and across it (positive to the side of the first peak) into the
+// drawing.
+using WirePoint = std::function<QPointF(double along, double across)>;
+
+// A resistor's zigzag centred at `centre` along the wire and reaching `half` either way: `peaks`
+// peaks of the given amplitude, the first on the positive side.
+QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double amplitude,
+                         int peaks);
+
+// The galvanometer's needle: an arrow across its circle, from lower left to upper right.
+struct Needle {
+    QPointF tail, tip;
+};
+Needle galvanometerNeedle(QPointF centre, double radius);
 
 // The five pictures, in the order of the windows.
 std::vector<Picture> allPictures();
