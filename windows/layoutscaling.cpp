@@ -3,6 +3,8 @@
 
 #include "layoutscaling.h"
 
+#include "screenplacement.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -76,7 +78,7 @@ void ScaleToScreen(QWidget *window, QWidget *client)
         windowSize.rheight() += menuBar->height();
     }
     window->resize(windowSize);
-    window->move(Scaled(WindowLeft, factor), Scaled(WindowTop, factor));
+    PlaceOnScreen(window, {Scaled(WindowLeft, factor), Scaled(WindowTop, factor)});
 }
 
 void SetCaption(QLabel *label, const QString &text)
