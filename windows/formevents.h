@@ -14,8 +14,9 @@ class QWidget;
 // A window's own events: loads its pictures when it is first shown, calls
 // its activation handler when it first becomes active after being shown
 // (returning from a dialog over it does not count again), keeps Esc from
-// closing it, and takes the regional separators again when the desktop
-// announces a change of locale.
+// closing it, takes the regional separators again when the desktop
+// announces a change of locale, and keeps the texts of the controls with
+// colours of their own readable on every palette.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);

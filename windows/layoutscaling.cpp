@@ -4,6 +4,7 @@
 #include "layoutscaling.h"
 
 #include "accessiblenames.h"
+#include "screenplacement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -78,7 +79,7 @@ void ScaleToScreen(QWidget *window, QWidget *client)
         windowSize.rheight() += menuBar->height();
     }
     window->resize(windowSize);
-    window->move(Scaled(WindowLeft, factor), Scaled(WindowTop, factor));
+    PlaceOnScreen(window, {Scaled(WindowLeft, factor), Scaled(WindowTop, factor)});
 }
 
 void SetCaption(QLabel *label, const QString &text)

@@ -17,7 +17,8 @@ inline constexpr double DesignPixelsPerInch = 120.0;
 // window and of the controls on `client` by logical DPI / 120, font heights
 // (the `fontHeight` property, pixels at 120 ppi) into points, self-sizing
 // labels (the `autoSize` property) fitted to their texts, and the fixed
-// screen position.  Pictures follow when the window is shown.
+// screen position, kept in view on screens too small for it.  Pictures follow
+// when the window is shown.
 void ScaleToScreen(QWidget *window, QWidget *client);
 
 // Sets a label's caption; a self-sizing label keeps its left and top edges,

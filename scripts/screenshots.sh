@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the README's screenshots of all five windows, each with example values
+# calculated, under Xvfb with the openbox window manager:
+#   docs/192dpi-*-window.png  on a 1920 x 1200 screen at 192 dpi (Xft.dpi: 192);
+#   docs/dark-*-window.png    at 120 dpi with a dark palette, set the way a
+#                             user of a desktop without Qt settings of its own
+#                             sets one: qt6ct with its "darker" colour scheme,
+#                             the Fusion style and the typeface the program
+#                             prefers (qt6ct's font replaces the program's).
+# It also prints where each window stands on the screen.
+#
+# Usage: scripts/screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
+#   BUILD_DIR       configured build directory (default: build)
+#   DISPLAY_NUMBER  X display for the virtual screens (default: 99)
+# Needs the Debian packages xvfb, openbox, x11-xserver-utils and qt6ct;
+# optipng, when installed, shrinks the pictures losslessly.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-build}"
+case "$build" in
+    /*) ;;
+    *) build="$root/$build" ;;
+esac
+display="${2:-99}"
+docs="$root/docs"
+
+for command in Xvfb openbox xrdb qt6ct; do
+    if ! command -v "$command" >/dev/null; then
+        echo "screenshots: $command is missing (Debian: xvfb openbox x11-xserver-utils qt6ct)" >&2
+        exit 1
+    fi
+done
+
+cmake --build "$build" --target windowshot
+tool="$build/tools/screenshots/windowshot"
+
+settings="$(mktemp -d)"
+server=""
+manager=""
+
+stop_screen() {
+    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
+    manager=""
+    server=""
+}
+trap 'stop_screen; rm -rf "$settings"' EXIT
+
+# start_screen WIDTHxHEIGHT DPI
+start_screen() {
+    Xvfb ":$display" -screen 0 "$1x24" -dpi "$2" -nolisten tcp -noreset &
+    server=$!
+    for _ in $(seq 50); do
+        DISPLAY=":$display" xrdb -query >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    echo "Xft.dpi: $2" | DISPLAY=":$display" xrdb -nocpp -merge
+    DISPLAY=":$display" openbox >/dev/null 2>&1 &
+    manager=$!
+    sleep 1
+}
+
+windows=(fBridges:main fMaxwell:maxwell fHay:hay fSchering:schering fWien:wien)
+
+start_screen 1920x1200 192
+for entry in "${windows[@]}"; do
+    DISPLAY=":$display" "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
+done
+stop_screen
+
+mkdir -p "$settings/qt6ct"
+cat >"$settings/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+
+[Fonts]
+fixed="Liberation Mono,9,-1,5,50,0,0,0,0,0"
+general="Liberation Sans,9,-1,5,50,0,0,0,0,0"
+CONF
+start_screen 1920x1200 120
+for entry in "${windows[@]}"; do
+    DISPLAY=":$display" XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
+        "$tool" "${entry%%:*}" "$docs/dark-${entry#*:}-window.png"
+done
+stop_screen
+
+if command -v optipng >/dev/null; then
+    optipng -quiet -o2 "$docs"/192dpi-*-window.png "$docs"/dark-*-window.png
+fi

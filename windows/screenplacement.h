@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Windows stand at their fixed screen position wherever they fit there; on a
+// screen too small for that they move only as far as needed to be seen.
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window's frame (title bar and borders included) goes: at `fixed`,
+// its top-left corner, wherever the whole frame then lies inside `available`.
+// Otherwise it moves along each axis only as far as needed to bring as much
+// of the frame inside as fits, and never so far that its top-left corner,
+// where the title bar starts, leaves the area.
+QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const QRect &available);
+
+// Places the frame of `window`, which is not shown yet, where PlacedFrame
+// puts it on its screen's available area: now with the frame the window
+// system is expected to draw, and once more with the real frame when the
+// window is first activated.
+void PlaceOnScreen(QWidget *window, QPoint fixed);
