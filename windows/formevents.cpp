@@ -3,6 +3,7 @@
 
 #include "formevents.h"
 
+#include "keyboardaccess.h"
 #include "pictures.h"
 #include "regionalsettings.h"
 
@@ -14,6 +15,7 @@ FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
     : QObject(window), onActivate(std::move(onActivate))
 {
     window->installEventFilter(this);
+    EnableKeyboardAccess(window);
 }
 
 bool FormEvents::eventFilter(QObject *watched, QEvent *event)

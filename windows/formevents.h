@@ -14,8 +14,8 @@ class QWidget;
 // A window's own events: loads its pictures when it is first shown, calls
 // its activation handler when it first becomes active after being shown
 // (returning from a dialog over it does not count again), keeps Esc from
-// closing it, and takes the regional separators again when the desktop
-// announces a change of locale.
+// closing it, takes the regional separators again when the desktop
+// announces a change of locale, and makes it usable from the keyboard alone.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);
