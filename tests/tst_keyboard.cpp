@@ -91,7 +91,11 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
         Keys({key});
     ActivationSpy spy(window);
     bool ran = false;
-    QTimer::singleShot(0, window, [&] {
+    // A timer of this scope, so that nothing is left to fire should the
+    // keys open no window.
+    QTimer drive;
+    drive.setSingleShot(true);
+    QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
         if (QTest::qWaitFor(
                 [&] { return spy.activated && QApplication::activeModalWidget() == window; })) {
             actions(window);
@@ -99,6 +103,7 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
         }
         window->close();
     });
+    drive.start(0);
     Keys({Qt::Key_Return});
     QVERIFY(ran);
     QVERIFY(!window->isVisible());
