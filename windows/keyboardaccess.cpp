@@ -22,11 +22,7 @@ namespace {
 // mouse every item looks as before.
 class MenuBarKeyStyle : public QProxyStyle {
 public:
-    explicit MenuBarKeyStyle(QObject *owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
-    {
-        setParent(owner);
-    }
+    MenuBarKeyStyle(QStyle *base, QObject *owner) : QProxyStyle(base) { setParent(owner); }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -87,16 +83,18 @@ bool HandleF10()
     return true;
 }
 
-// A key with Alt held down is a command, never text, wherever it goes to a
-// box that takes typing.  AltGr is not Alt: X11 reports it as the group
-// switch, Windows as Ctrl+Alt, and the characters it types stay text.
-bool IsAltLetterIntoBox(QObject *watched, const QKeyEvent *key)
+// A character key with Alt held down is a command, never text, wherever it
+// goes to a box that takes typing; Alt with an editing key (Alt+Backspace)
+// keeps its meaning.  AltGr is not Alt: X11 reports it as the group switch,
+// Windows as Ctrl+Alt, and the characters it types stay text.
+bool IsAltCharacterIntoBox(QObject *watched, const QKeyEvent *key)
 {
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     auto *widget = qobject_cast<QWidget *>(watched);
     return (modifiers & Qt::AltModifier) &&
            !(modifiers & (Qt::ControlModifier | Qt::GroupSwitchModifier)) &&
-           !key->text().isEmpty() && widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
+           !key->text().isEmpty() && key->text().front().isPrint() && widget &&
+           widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
 class KeyboardAccess : public QObject {
@@ -111,7 +109,7 @@ protected:
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier)
             return HandleF10();
-        return IsAltLetterIntoBox(watched, key);
+        return IsAltCharacterIntoBox(watched, key);
     }
 };
 
@@ -124,10 +122,15 @@ void EnableKeyboardAccess(QWidget *window)
         filter = new KeyboardAccess(qApp);
         qApp->installEventFilter(filter);
     }
-    if (auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)) {
-        auto *style = new MenuBarKeyStyle(menuBar);
-        menuBar->setStyle(style);
-        for (QMenu *menu : menuBar->findChildren<QMenu *>())
-            menu->setStyle(style);
-    }
+    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!menuBar)
+        return;
+    // A style that cannot be made again by name is left as it is.
+    QStyle *base = QStyleFactory::create(QApplication::style()->name());
+    if (!base)
+        return;
+    auto *style = new MenuBarKeyStyle(base, menuBar);
+    menuBar->setStyle(style);
+    for (QMenu *menu : menuBar->findChildren<QMenu *>())
+        menu->setStyle(style);
 }
