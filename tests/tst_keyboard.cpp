@@ -101,7 +101,8 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
             actions(window);
             ran = true;
         }
-        window->close();
+        if (QWidget *shown = QApplication::activeModalWidget()) // the wrong one, too
+            shown->close();
     });
     drive.start(0);
     Keys({Qt::Key_Return});
