@@ -1,0 +1,413 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows used with key events alone: the menu bar reached with Alt or
+// F10, the bridge windows opened and used from it, the Options and Help
+// menus, and Alt with a letter typing nothing.
+
+#include "testsupport.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <initializer_list>
+
+namespace {
+
+// Where a key goes: the open menu if there is one, else the focus.
+QWidget *KeyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+void Keys(std::initializer_list<Qt::Key> keys)
+{
+    for (Qt::Key key : keys)
+        QTest::keyClick(KeyTarget(), key);
+}
+
+// Alt pressed and released alone, as the window system reports it: with
+// the modifiers held before the press, to which the event adds Alt.
+void TapAlt()
+{
+    QTest::keyClick(KeyTarget(), Qt::Key_Alt);
+}
+
+void PressBarKey(const QString &key)
+{
+    if (key == "Alt")
+        TapAlt();
+    else if (key == "F10")
+        Keys({Qt::Key_F10});
+    else if (key == "Esc")
+        Keys({Qt::Key_Escape});
+    else
+        qFatal("no bar key %s", qPrintable(key));
+}
+
+QMenuBar *MenuBar()
+{
+    return Find<QMenuBar>(fBridges, "mMenu");
+}
+
+QAction *BarItem(const char *menu)
+{
+    return Find<QMenu>(fBridges, menu)->menuAction();
+}
+
+bool ShowsHighlight(QAction *item)
+{
+    const QImage image = MenuBar()->grab(MenuBar()->actionGeometry(item)).toImage();
+    const QRgb highlight = MenuBar()->palette().color(QPalette::Highlight).rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == highlight)
+                return true;
+    return false;
+}
+
+// The main window's focus back in `box`, with no menu open and the bar
+// out of keyboard mode.
+bool IsBackIn(QWidget *box)
+{
+    return QApplication::focusWidget() == box && !QApplication::activePopupWidget() &&
+           !MenuBar()->activeAction() && !MenuBar()->hasFocus();
+}
+
+// Opens a bridge window with `keys` from the menu bar, `Return` last, and
+// runs `actions` once the window is active.  No key of the program closes
+// a bridge window (Esc is ignored and "Close" is no tab stop); the window
+// system's close command does, which is what the test sends.
+void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::Key> &keys,
+                       const std::function<void(QDialog *)> &actions)
+{
+    PressBarKey(barKey);
+    for (Qt::Key key : keys)
+        Keys({key});
+    ActivationSpy spy(window);
+    bool ran = false;
+    // A timer of this scope, so that nothing is left to fire should the
+    // keys open no window.
+    QTimer drive;
+    drive.setSingleShot(true);
+    QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
+        if (QTest::qWaitFor(
+                [&] { return spy.activated && QApplication::activeModalWidget() == window; })) {
+            actions(window);
+            ran = true;
+        }
+        if (QWidget *shown = QApplication::activeModalWidget()) // the wrong one, too
+            shown->close();
+    });
+    drive.start(0);
+    Keys({Qt::Key_Return});
+    QVERIFY(ran);
+    QVERIFY(!window->isVisible());
+}
+
+void TypeInTabOrder(const QStringList &texts)
+{
+    for (const QString &text : texts) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        Keys({Qt::Key_Tab});
+    }
+}
+
+QString EditText(QWidget *window, const QString &box)
+{
+    return Find<QLineEdit>(window, qPrintable(box))->text();
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(StartWindows()); }
+    void cleanupTestCase() { DestroyWindows(); }
+
+    // Every test starts in the Wheatstone bridge's first box, with the main
+    // window active again as the window system makes it after a dialog.
+    void init()
+    {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        fBridges->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fBridges));
+        Find(fBridges, "edR1")->setFocus();
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
+    }
+
+    void shouldHighlightBridgeInTheBar_data()
+    {
+        QTest::addColumn<QString>("enter");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Alt, Alt") << "Alt"
+                                  << "Alt";
+        QTest::newRow("Alt, Esc") << "Alt"
+                                  << "Esc";
+        QTest::newRow("Alt, F10") << "Alt"
+                                  << "F10";
+        QTest::newRow("F10, F10") << "F10"
+                                  << "F10";
+        QTest::newRow("F10, Esc") << "F10"
+                                  << "Esc";
+        QTest::newRow("F10, Alt") << "F10"
+                                  << "Alt";
+    }
+
+    void shouldHighlightBridgeInTheBar()
+    {
+        QFETCH(QString, enter);
+        QFETCH(QString, leave);
+        Keys({Qt::Key_Tab});
+        QWidget *box = Find(fBridges, "edR2");
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!ShowsHighlight(BarItem("mBridge")));
+
+        PressBarKey(enter);
+        QVERIFY(MenuBar()->hasFocus());
+        QCOMPARE(MenuBar()->activeAction(), BarItem("mBridge"));
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(ShowsHighlight(BarItem("mBridge")));
+
+        PressBarKey(leave);
+        QVERIFY(IsBackIn(box));
+        QVERIFY(!ShowsHighlight(BarItem("mBridge")));
+        QVERIFY(fBridges->isVisible());
+    }
+
+    void shouldMoveAlongTheBar_data()
+    {
+        QTest::addColumn<QList<Qt::Key>>("keys");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Right") << QList<Qt::Key>{Qt::Key_Right} << "mOptions";
+        QTest::newRow("Right, Right") << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right} << "mHelp";
+        QTest::newRow("Left wraps round") << QList<Qt::Key>{Qt::Key_Left} << "mHelp";
+        QTest::newRow("Right three times wraps round")
+            << QList<Qt::Key>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << "mBridge";
+    }
+
+    void shouldMoveAlongTheBar()
+    {
+        QFETCH(QList<Qt::Key>, keys);
+        QFETCH(QString, item);
+        TapAlt();
+        for (Qt::Key key : keys)
+            Keys({key});
+        QAction *expected = BarItem(qPrintable(item));
+        QCOMPARE(MenuBar()->activeAction(), expected);
+        QVERIFY(ShowsHighlight(expected));
+        QVERIFY(!QApplication::activePopupWidget());
+        TapAlt();
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
+    }
+
+    void shouldOpenAndLeaveAMenu_data()
+    {
+        QTest::addColumn<Qt::Key>("open");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("Down, then Esc twice") << Qt::Key_Down << "Esc";
+        QTest::newRow("Return, then Esc twice") << Qt::Key_Return << "Esc";
+        QTest::newRow("Down, then Alt") << Qt::Key_Down << "Alt";
+        QTest::newRow("Return, then F10") << Qt::Key_Return << "F10";
+    }
+
+    void shouldOpenAndLeaveAMenu()
+    {
+        QFETCH(Qt::Key, open);
+        QFETCH(QString, leave);
+        auto *menu = Find<QMenu>(fBridges, "mBridge");
+        TapAlt();
+        Keys({open});
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QCOMPARE(menu->activeAction(), Find<QAction>(fBridges, "mBridgeWheatstone"));
+        Keys({Qt::Key_Down});
+        QCOMPARE(menu->activeAction(), Find<QAction>(fBridges, "mBridgeMaxwell"));
+
+        PressBarKey(leave);
+        QVERIFY(!menu->isVisible());
+        if (leave == "Esc") { // the first Esc goes back to the bar
+            QVERIFY(MenuBar()->hasFocus());
+            QCOMPARE(MenuBar()->activeAction(), BarItem("mBridge"));
+            PressBarKey(leave);
+        }
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
+        QVERIFY(fBridges->isVisible());
+        QVERIFY(!fMaxwell->isVisible());
+    }
+
+    void shouldCalculateInEachBridgeWindowFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("barKey");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Maxwell") << "fMaxwell"
+                                 << "Alt" << 1 << QStringList{"", "1", "1", "2", "1"}
+                                 << QStringList{"edL4", "edR4"} << QStringList{"1000", "0.5"};
+        QTest::newRow("Hay") << "fHay"
+                             << "F10" << 2 << QStringList{"1000", "1", "1", "1", "1"}
+                             << QStringList{"edL4", "edR4"} << QStringList{"24.705", "0.975"};
+        QTest::newRow("Schering") << "fSchering"
+                                  << "Alt" << 3 << QStringList{"", "1", "1", "2", "0.5"}
+                                  << QStringList{"edC4", "edR4"} << QStringList{"2", "0.5"};
+        QTest::newRow("Wien") << "fWien"
+                              << "F10" << 4 << QStringList{"1", "7", "0.01", "0.01", "10", "10"}
+                              << QStringList{"edF"} << QStringList{"1591.549"};
+    }
+
+    void shouldCalculateInEachBridgeWindowFromTheKeyboard()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, barKey);
+        QFETCH(int, position);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
+        QFETCH(QStringList, expected);
+        QDialog *bridge = BridgeWindow(window);
+        // Down opens "Bridge" on "Wheatstone bridge"; each further Down is
+        // one item on.
+        QList<Qt::Key> keys(position + 1, Qt::Key_Down);
+        WhileOpenedByKeys(bridge, barKey, keys, [&](QDialog *w) {
+            QWidget *first = QApplication::focusWidget();
+            QTest::keyClick(first, Qt::Key_B, Qt::AltModifier);
+            QCOMPARE(EditText(w, first->objectName()), QString());
+            TypeInTabOrder(inputs);
+            QCOMPARE(QApplication::focusWidget(), Find(w, "btCalc"));
+            Keys({Qt::Key_Space});
+            QStringList shown;
+            for (const QString &box : results)
+                shown << EditText(w, box);
+            QCOMPARE(shown, expected);
+
+            // Neither Alt nor F10 does anything in a window without a menu bar.
+            TapAlt();
+            Keys({Qt::Key_F10});
+            QCOMPARE(QApplication::focusWidget(), Find(w, "btCalc"));
+            QCOMPARE(QApplication::activeModalWidget(), w);
+        });
+    }
+
+    void shouldSwitchAUnitThroughTheOptionsMenu_data()
+    {
+        QTest::addColumn<int>("submenu");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("dropped");
+        QTest::newRow("resistance") << 0 << "mOptionsROhm"
+                                    << "mOptionsRKiloOhm";
+        QTest::newRow("capacitance") << 1 << "mOptionsCNano"
+                                     << "mOptionsCMicro";
+        QTest::newRow("inductance") << 2 << "mOptionsLHenry"
+                                    << "mOptionsLMilliHenry";
+    }
+
+    void shouldSwitchAUnitThroughTheOptionsMenu()
+    {
+        QFETCH(int, submenu);
+        QFETCH(QString, chosen);
+        QFETCH(QString, dropped);
+        auto chooseSecondItem = [submenu](Qt::Key move) {
+            TapAlt();
+            Keys({Qt::Key_Right, Qt::Key_Down});
+            for (int i = 0; i < submenu; ++i)
+                Keys({Qt::Key_Down});
+            Keys({Qt::Key_Right});
+            if (move != Qt::Key_unknown)
+                Keys({move});
+            Keys({Qt::Key_Return});
+        };
+        // The small unit is the second item except for inductance, where
+        // "H" comes first.
+        const bool chosenFirst = chosen == "mOptionsLHenry";
+        chooseSecondItem(chosenFirst ? Qt::Key_unknown : Qt::Key_Down);
+        QVERIFY(Find<QAction>(fBridges, qPrintable(chosen))->isChecked());
+        QVERIFY(!Find<QAction>(fBridges, qPrintable(dropped))->isChecked());
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
+        if (submenu == 0)
+            for (const char *label : {"laUR1", "laUR2", "laUR3", "laUR4"})
+                QCOMPARE(Find<QLabel>(fBridges, label)->text(), QStringLiteral("Ω"));
+
+        chooseSecondItem(chosenFirst ? Qt::Key_Down : Qt::Key_unknown);
+        QVERIFY(Find<QAction>(fBridges, qPrintable(dropped))->isChecked());
+        QVERIFY(!Find<QAction>(fBridges, qPrintable(chosen))->isChecked());
+        if (submenu == 0)
+            for (const char *label : {"laUR1", "laUR2", "laUR3", "laUR4"})
+                QCOMPARE(Find<QLabel>(fBridges, label)->text(), QStringLiteral("kΩ"));
+    }
+
+    void shouldShowTheAboutBoxAndCloseItWithEnter()
+    {
+        Keys({Qt::Key_Tab});
+        QString title;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            title = box->windowTitle();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        poll.start();
+        TapAlt();
+        Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Return});
+        QCOMPARE(title, QStringLiteral("About \"Quorvane\""));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(fBridges->focusWidget(), Find(fBridges, "edR2"));
+        QVERIFY(!MenuBar()->activeAction());
+    }
+
+    void shouldTypeNothingWithAlt_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("typed");
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        QTest::newRow("Alt+B") << Qt::Key_B << "b" << alt << "";
+        QTest::newRow("Alt+O") << Qt::Key_O << "o" << alt << "";
+        QTest::newRow("Alt+H") << Qt::Key_H << "h" << alt << "";
+        QTest::newRow("Alt+X") << Qt::Key_X << "x" << alt << "";
+        QTest::newRow("Alt+Shift+B")
+            << Qt::Key_B << "B" << (Qt::AltModifier | Qt::ShiftModifier) << "";
+        QTest::newRow("plain 5") << Qt::Key_5 << "5" << Qt::KeyboardModifiers() << "5";
+        QTest::newRow("AltGr+M on X11")
+            << Qt::Key_M << "µ" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "µ";
+        QTest::newRow("AltGr+Q on X11")
+            << Qt::Key_Q << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "@";
+        QTest::newRow("AltGr+E on Windows")
+            << Qt::Key_E << "€" << (Qt::ControlModifier | Qt::AltModifier) << "€";
+    }
+
+    void shouldTypeNothingWithAlt()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, typed);
+        auto *box = Find<QLineEdit>(fBridges, "edR1");
+        box->clear();
+        QTest::keyClicks(box, "12");
+        const bool alt = modifiers & Qt::AltModifier;
+        if (alt)
+            QTest::keyPress(box, Qt::Key_Alt);
+        QTest::sendKeyEvent(QTest::Click, box, key, text, modifiers);
+        if (alt)
+            QTest::keyRelease(box, Qt::Key_Alt);
+        QCOMPARE(box->text(), "12" + typed);
+        QVERIFY(IsBackIn(box)); // and the released Alt did not open the bar
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyboardaccess.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+// The application's style with the menu bar's keyboard mode switched on,
+// and with the item chosen from the keyboard marked.  Some styles (Fusion
+// among them) mark a menu bar item only while its menu is open, which would
+// leave the user of the keyboard mode blind; the item is then drawn as for
+// an open menu.  The bar has the focus only in keyboard mode, so with a
+// mouse every item looks as before.
+class MenuBarKeyStyle : public QProxyStyle {
+public:
+    MenuBarKeyStyle(QStyle *base, QObject *owner) : QProxyStyle(base) { setParent(owner); }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem marked = *item;
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QMenuBar *MenuBarOf(QWidget *window)
+{
+    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return menuBar && menuBar->isVisible() ? menuBar : nullptr;
+}
+
+// The toolkit enters and leaves a menu bar's keyboard mode on Alt pressed
+// and released alone, watching the bar's window for it; F10 plays that Alt
+// to the window.  As from the window system, the press carries the
+// modifiers held before it (the event adds Alt itself).
+void TapAlt(QWidget *window)
+{
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+// F10 on a window with a menu bar enters or leaves its keyboard mode; an
+// open menu is closed first, and the keyboard mode left with it.
+bool HandleF10()
+{
+    bool menuClosed = false;
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        popup->close();
+        menuClosed = true;
+    }
+    QWidget *window = QApplication::activeWindow();
+    QMenuBar *menuBar = window ? MenuBarOf(window) : nullptr;
+    if (!menuBar)
+        return menuClosed;
+    if (!menuClosed || menuBar->hasFocus())
+        TapAlt(window);
+    return true;
+}
+
+// A character key with Alt held down is a command, never text, wherever it
+// goes to a box that takes typing; Alt with an editing key (Alt+Backspace)
+// keeps its meaning.  AltGr is not Alt: X11 reports it as the group switch,
+// Windows as Ctrl+Alt, and the characters it types stay text.
+bool IsAltCharacterIntoBox(QObject *watched, const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return (modifiers & Qt::AltModifier) &&
+           !(modifiers & (Qt::ControlModifier | Qt::GroupSwitchModifier)) &&
+           !key->text().isEmpty() && key->text().front().isPrint() && widget &&
+           widget->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+class KeyboardAccess : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier)
+            return HandleF10();
+        return IsAltCharacterIntoBox(watched, key);
+    }
+};
+
+} // namespace
+
+void EnableKeyboardAccess(QWidget *window)
+{
+    static QPointer<KeyboardAccess> filter;
+    if (!filter) {
+        filter = new KeyboardAccess(qApp);
+        qApp->installEventFilter(filter);
+    }
+    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!menuBar)
+        return;
+    // A style that cannot be made again by name is left as it is.
+    QStyle *base = QStyleFactory::create(QApplication::style()->name());
+    if (!base)
+        return;
+    auto *style = new MenuBarKeyStyle(base, menuBar);
+    menuBar->setStyle(style);
+    for (QMenu *menu : menuBar->findChildren<QMenu *>())
+        menu->setStyle(style);
+}
