@@ -77,6 +77,10 @@ icon_sizes=(16 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
     expected_files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+# The Debian package holds the same files, its manual page compressed, and
+# the copyright file and changelog that Debian asks of every package.
+package_files=("${expected_files[@]/%quorvane.1/quorvane.1.gz}"
+    share/doc/quorvane/copyright share/doc/quorvane/changelog.gz)
 
 deb="$build/quorvane_${version}_${arch}.deb"
 
@@ -137,14 +141,14 @@ control_fields() {
 contents() {
     local ok=0 path
     dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||; s|/$||' | sort >"$scratch/contents"
-    for path in "${expected_files[@]}"; do
+    for path in "${package_files[@]}"; do
         if ! grep -qxF "usr/$path" "$scratch/contents"; then
             echo "missing: /usr/$path"
             ok=1
         fi
     done
     dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort >"$scratch/files"
-    printf 'usr/%s\n' "${expected_files[@]}" | sort >"$scratch/expected"
+    printf 'usr/%s\n' "${package_files[@]}" | sort >"$scratch/expected"
     while read -r path; do
         echo "not expected: /$path"
         ok=1
@@ -224,7 +228,7 @@ icons() {
 }
 
 manual_page() {
-    local page=$1/share/man/man1/quorvane.1 warnings name
+    local page=$1 warnings name
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     if [[ -n "$warnings" ]]; then
         printf '%s\n' "$warnings"
@@ -237,11 +241,26 @@ manual_page() {
     printf '%s\n' "$name"
     local section
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS 'EXIT STATUS' ENVIRONMENT 'SEE ALSO'; do
-        grep -qx "\.SH \"\?$section\"\?" "$page" || {
+        zcat -f "$page" | grep -qx "\.SH \"\?$section\"\?" || {
             echo "no section $section"
             return 1
         }
     done
+}
+
+debian_documents() {
+    local dir=$1 latest
+    latest=$(zcat "$dir/changelog.gz" | dpkg-parsechangelog -l - -S Version) || return 1
+    if [[ "$latest" != "$version" ]]; then
+        echo "the changelog's latest entry is $latest, the package $version"
+        return 1
+    fi
+    echo "changelog: latest entry $latest"
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+        "$dir/copyright" || {
+        echo "copyright is not in Debian's machine-readable format"
+        return 1
+    }
 }
 
 # The command line needs no display: the program is run with none, and the
@@ -317,7 +336,7 @@ installed_files() {
         echo "quorvane on PATH is '$(command -v quorvane)'"
         ok=1
     }
-    for path in "${expected_files[@]}"; do
+    for path in "${package_files[@]}"; do
         [[ -f "/usr/$path" ]] || {
             echo "missing: /usr/$path"
             ok=1
@@ -327,7 +346,7 @@ installed_files() {
             ok=1
         }
     done
-    [[ "$(man -w quorvane)" == /usr/share/man/man1/quorvane.1 ]] || {
+    [[ "$(man -w quorvane)" == /usr/share/man/man1/quorvane.1.gz ]] || {
         echo "man finds '$(man -w quorvane 2>&1)'"
         ok=1
     }
@@ -387,7 +406,8 @@ dpkg-deb -x "$deb" "$stage"
 check "desktop-file-validate" desktop_entry "$stage/usr"
 check "appstreamcli validate --no-net" metainfo "$stage"
 check "icons: sizes and formats" icons "$stage/usr"
-check "manual page" manual_page "$stage/usr"
+check "manual page" manual_page "$stage/usr/share/man/man1/quorvane.1.gz"
+check "Debian changelog and copyright" debian_documents "$stage/usr/share/doc/quorvane"
 command_line "unpacked" "$stage/usr/bin/quorvane"
 
 if [[ "$(id -u)" -ne 0 ]]; then
