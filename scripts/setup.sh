@@ -6,8 +6,10 @@
 set -euo pipefail
 
 # The toolchain and Qt; a typeface of the widths the layouts were drawn for;
-# clang with libFuzzer and Google Benchmark for the proof and speed tools.
-packages=(cmake g++ make qt6-base-dev fonts-liberation2 clang libclang-rt-14-dev libbenchmark-dev)
+# clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG for the
+# tool that draws the icon.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2 clang libclang-rt-14-dev
+    libbenchmark-dev)
 
 missing=()
 for package in "${packages[@]}"; do
