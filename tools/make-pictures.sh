@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates the circuit pictures that the windows embed (resources/pictures/*.jpg).
+# Regenerates the circuit pictures that the windows embed (resources/pictures/*.jpg) and the
+# application icon (resources/icons/hicolor/*/apps/org.quorvane.Quorvane.{png,svg}).
 #
 # Usage: tools/make-pictures.sh [BUILD_DIR]
 #   BUILD_DIR  CMake build directory to configure and build drawcircuits in;
@@ -9,8 +10,8 @@
 #
 # The pictures are drawn by tools/circuits/drawcircuits with Qt's offscreen platform, so no
 # display is needed. Their lettering uses DejaVu Sans (Debian: fonts-dejavu-core); with another
-# font the output still works but differs from the committed files. Commit the JPEGs afterwards:
-# the build does not redraw them.
+# font the output still works but differs from the committed files. The icon has no lettering.
+# Commit the JPEGs, PNGs and the SVG afterwards: the build does not redraw them.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,7 +20,6 @@ case "$build" in
     /*) ;;
     *) build="$root/$build" ;;
 esac
-out="$root/resources/pictures"
 
 generator=()
 if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
@@ -36,4 +36,5 @@ if [[ -z "$tool" ]]; then
     exit 1
 fi
 
-"$tool" "$out"
+"$tool" pictures "$root/resources/pictures"
+"$tool" icon "$root/resources/icons/hicolor"

@@ -12,7 +12,14 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyle>
+#include <QIcon>
+
+// Outside the anonymous namespace: the macro declares the resource function.
+// Registering again is harmless; the tests create the windows many times.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(quorvane);
+}
 
 namespace {
 
@@ -40,16 +47,35 @@ template <typename Window> void Destroy(Window *&window)
 
 } // namespace
 
+void SetApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvane.org"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+}
+
+QIcon ProgramIcon()
+{
+    // Each size is a file of its own, so that nothing is decoded before a
+    // window system asks for that size, and no icon theme is looked up.
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 void PrepareApplication()
 {
-    QApplication::setWindowIcon(qApp->style()->standardIcon(QStyle::SP_ComputerIcon));
+    RegisterResources();
+    QApplication::setWindowIcon(ProgramIcon());
     ChooseTypeface();
     ReadRegionalSettings();
 }
 
 void CreateWindows()
 {
-    Q_INIT_RESOURCE(quorvane);
+    RegisterResources();
     fBridges = new TfBridges;
     fMaxwell = new TfMaxwell;
     fHay = new TfHay;
@@ -64,20 +90,4 @@ void DestroyWindows()
     Destroy(fHay);
     Destroy(fMaxwell);
     Destroy(fBridges);
-}
-
-int RunApplication(int &argc, char **argv)
-{
-    // Geometry follows the screen's density exactly, with no rounding of
-    // the scale factor to whole steps.
-    QApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
-    PrepareApplication();
-
-    CreateWindows();
-    fBridges->show();
-    const int exitCode = QApplication::exec();
-    DestroyWindows();
-    return exitCode;
 }

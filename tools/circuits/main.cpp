@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// drawcircuits OUTPUT_DIR: draws the five bridge schematics as the JPEGs the windows embed.
+// drawcircuits pictures OUTPUT_DIR: draws the five bridge schematics as the JPEGs the windows
+// embed. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's folders.
+#include "icon.h"
 #include "schematic.h"
 
 #include <QDir>
@@ -12,6 +14,67 @@
 
 #include <cstdio>
 
+namespace {
+
+const QString kIconName = QStringLiteral("org.quorvane.Quorvane");
+
+bool makeFolder(const QDir &dir)
+{
+    if (QDir().mkpath(dir.path()))
+        return true;
+    std::fprintf(stderr, "drawcircuits: cannot create %s\n", qPrintable(dir.path()));
+    return false;
+}
+
+bool write(const QImage &image, const QString &path, const char *format, int quality)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "drawcircuits: %s: %s\n", qPrintable(path),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+int drawPictures(const QDir &out)
+{
+    if (!makeFolder(out))
+        return 1;
+    // A substituted family would still draw, but not the pictures that are committed.
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        std::fprintf(stderr,
+                     "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
+
+    for (const circuits::Picture &picture : circuits::allPictures())
+        if (!write(circuits::draw(picture), out.filePath(picture.file), "jpeg", 95))
+            return 1;
+    return 0;
+}
+
+int drawIcons(const QDir &theme)
+{
+    for (int size : circuits::kIconSizes) {
+        const QDir folder(theme.filePath(QStringLiteral("%1x%1/apps").arg(size)));
+        // PNG quality is the zlib effort; the highest gives the smallest files.
+        if (!makeFolder(folder) ||
+            !write(circuits::drawIcon(size), folder.filePath(kIconName + ".png"), "png", 0))
+            return 1;
+    }
+    const QDir scalable(theme.filePath(QStringLiteral("scalable/apps")));
+    const QString svg = scalable.filePath(kIconName + ".svg");
+    if (!makeFolder(scalable) || !circuits::writeIconSvg(svg)) {
+        std::fprintf(stderr, "drawcircuits: cannot write %s\n", qPrintable(svg));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(svg));
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Needs fonts but no screen: run without a display unless the caller chose a platform.
@@ -20,31 +83,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: drawcircuits OUTPUT_DIR\n");
-        return 2;
-    }
-    const QDir out(args.at(1));
-    if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "drawcircuits: cannot create %s\n", qPrintable(out.path()));
-        return 1;
-    }
-
-    // A substituted family would still draw, but not the pictures that are committed.
-    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-        std::fprintf(stderr,
-                     "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
-
-    for (const circuits::Picture &picture : circuits::allPictures()) {
-        const QString path = out.filePath(picture.file);
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(95);
-        if (!writer.write(circuits::draw(picture))) {
-            std::fprintf(stderr, "drawcircuits: %s: %s\n", qPrintable(path),
-                         qPrintable(writer.errorString()));
-            return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
-    }
-    return 0;
+    if (args.size() == 3 && args.at(1) == QLatin1String("pictures"))
+        return drawPictures(QDir(args.at(2)));
+    if (args.size() == 3 && args.at(1) == QLatin1String("icon"))
+        return drawIcons(QDir(args.at(2)));
+    std::fprintf(stderr, "usage: drawcircuits pictures OUTPUT_DIR\n"
+                         "       drawcircuits icon THEME_DIR\n");
+    return 2;
 }

@@ -332,7 +332,8 @@ private:
             paint_.line(frame_.d, {m.x() - r, y});
             paint_.line({m.x() + r, y}, frame_.b);
             paint_.circle(m, r);
-            paint_.arrow(m + QPointF(-27, 21), m + QPointF(29, -23));
+            const Needle needle = galvanometerNeedle(m, r);
+            paint_.arrow(needle.tail, needle.tip);
             paint_.textBeside(textPath(QStringLiteral("Galvonometer"), kCaptionPx),
                               m + QPointF(0, r), {0, 1}, 8);
         } else {
@@ -358,14 +359,8 @@ private:
         const double half = symbolLength(e.kind) / 2;
         switch (e.kind) {
         case Kind::Resistor: {
-            QPolygonF zigzag;
-            zigzag << axis.at(s - half, t);
-            for (int k = 0; k < kResistorPeaks; ++k) {
-                const double u = s - half + (2 * k + 1) * half / kResistorPeaks;
-                zigzag << axis.at(u, t + ((k % 2 == 0) ? kResistorAmplitude : -kResistorAmplitude));
-            }
-            zigzag << axis.at(s + half, t);
-            paint_.polyline(zigzag);
+            const WirePoint at = [&](double u, double v) { return axis.at(u, t + v); };
+            paint_.polyline(resistorZigzag(at, s, half, kResistorAmplitude, kResistorPeaks));
             break;
         }
         case Kind::Capacitor: {
@@ -480,6 +475,26 @@ private:
 };
 
 } // namespace
+
+QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double amplitude,
+                         int peaks)
+{
+    QPolygonF zigzag;
+    zigzag << at(centre - half, 0);
+    for (int k = 0; k < peaks; ++k) {
+        const double u = centre - half + (2 * k + 1) * half / peaks;
+        zigzag << at(u, (k % 2 == 0) ? amplitude : -amplitude);
+    }
+    zigzag << at(centre + half, 0);
+    return zigzag;
+}
+
+Needle galvanometerNeedle(QPointF centre, double radius)
+{
+    // Drawn for a circle of radius 30: tail at (-27, 21), tip at (29, -23) from the centre.
+    const double k = radius / 30;
+    return {centre + QPointF(-27, 21) * k, centre + QPointF(29, -23) * k};
+}
 
 QImage draw(const Picture &picture)
 {

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,23 @@ constexpr int kHeight = 460;
 constexpr int kDotsPerMetre = 4724; // 120 dpi
 
 QImage draw(const Picture &picture);
+
+// Symbol shapes that the pictures and the icon share.
+
+// Maps a point given along a wire and across it (positive to the side of the first peak) into the
+// drawing.
+using WirePoint = std::function<QPointF(double along, double across)>;
+
+// A resistor's zigzag centred at `centre` along the wire and reaching `half` either way: `peaks`
+// peaks of the given amplitude, the first on the positive side.
+QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double amplitude,
+                         int peaks);
+
+// The galvanometer's needle: an arrow across its circle, from lower left to upper right.
+struct Needle {
+    QPointF tail, tip;
+};
+Needle galvanometerNeedle(QPointF centre, double radius);
 
 // The five pictures, in the order of the windows.
 std::vector<Picture> allPictures();
