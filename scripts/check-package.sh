@@ -160,7 +160,7 @@ contents() {
 # The same files from the README's `cmake --install` into a prefix of one's own.
 cmake_install() {
     local prefix="$scratch/prefix" ok=0
-    cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
+    cmake --install "$build" --prefix "$prefix" --strip >"$scratch/install.log" 2>&1 || {
         cat "$scratch/install.log"
         return 1
     }
