@@ -114,6 +114,29 @@ private slots:
         }
     }
 
+    // Sizes between, above and below the pictures' come out as Qt draws an
+    // icon made of the same files.
+    void shouldScaleLikeAnIconOfTheFiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(8, 8), QSize(20, 20), QSize(40, 40), QSize(100, 50),
+                                 QSize(300, 300), QSize(512, 512)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+
+    void shouldScaleLikeAnIconOfTheFiles()
+    {
+        QFETCH(QSize, size);
+        QIcon files;
+        for (const int side : IconSizes)
+            files.addFile(QStringLiteral(":/icons/%1.png").arg(side), QSize(side, side));
+        const QIcon icon = ProgramIcon();
+        QCOMPARE(icon.actualSize(size), files.actualSize(size));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(icon.pixmap(size, 1.0, mode).toImage(),
+                     files.pixmap(size, 1.0, mode).toImage());
+    }
+
 private:
     ThemeProbe probe;
 };
