@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up time and peak memory of the program against a bare main window.
+// Start-up time and peak memory of the program against a bare main window
+// with one label of text.
 //
-//   bench_startup app           the program's own start-up (the calls
-//                               RunApplication makes, up to showing the main
+//   bench_startup app           the program's own start-up (the calls its
+//                               main() makes, up to showing the main
 //                               window); quits once the main window's first
 //                               frame has been exposed and painted.
 //   bench_startup bare          the reference: a bare QMainWindow of the main
@@ -17,7 +18,7 @@
 //                               drawing no text at all costs; for reference
 //                               only.
 //   bench_startup profile       the program's start-up again, timed step by
-//                               step (application object, icon, fonts,
+//                               step (application object, style, icon, fonts,
 //                               regional settings, each window, first frame)
 //                               with the resident memory after each step;
 //                               it repeats CreateWindows' steps itself, so it
@@ -220,7 +221,8 @@ void ArmFirstFrame(FirstFrame &frame)
 
 int RunApp(int &argc, char **argv)
 {
-    // The calls RunApplication makes, up to showing the main window.
+    // The calls the program's main() makes, up to showing the main window.
+    SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
@@ -267,7 +269,7 @@ int RunBare(int &argc, char **argv, bool withText)
 
 // ---------------------------------------------------------------------------
 // profile: the same start-up, timed step by step.  The steps of
-// PrepareApplication are first done on their own (icon, font list) so that
+// PrepareApplication are first done on their own (style, icon, font list) so that
 // their first-time cost shows; PrepareApplication then finds them cached.
 
 class Steps {
@@ -305,12 +307,15 @@ int RunProfile(int &argc, char **argv)
 {
     Steps steps;
     steps.Mark("main() entered");
+    SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
     steps.Mark("QApplication constructed");
-    const QIcon icon = qApp->style()->standardIcon(QStyle::SP_ComputerIcon);
-    steps.Mark("style + standard icon");
+    qApp->style();
+    steps.Mark("style");
+    const QIcon icon = ProgramIcon();
+    steps.Mark("program icon");
     const QStringList families = QFontDatabase::families();
     steps.Mark("font database (families)");
     PrepareApplication();

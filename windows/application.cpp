@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+
+#include <algorithm>
+#include <iterator>
 
 // Outside the anonymous namespace: the macro declares the resource function.
 // Registering again is harmless; the tests create the windows many times.
@@ -39,6 +43,51 @@ void ChooseTypeface()
     }
 }
 
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, one picture file a size. QIcon::addFile decodes each
+// file as it is added; this engine names the sizes and reads the files only
+// once a picture is first asked for, which on some window systems is never.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Square pictures, scaled down to fit and never up.
+        const int side = std::min({size.width(), size.height(), std::end(IconSizes)[-1]});
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon &Loaded()
+    {
+        if (icon.isNull()) {
+            for (const int size : IconSizes)
+                icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        }
+        return icon;
+    }
+
+    QIcon icon;
+};
+
 template <typename Window> void Destroy(Window *&window)
 {
     delete window;
@@ -57,12 +106,7 @@ void SetApplicationIdentity()
 
 QIcon ProgramIcon()
 {
-    // Each size is a file of its own, so that nothing is decoded before a
-    // window system asks for that size, and no icon theme is looked up.
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 void PrepareApplication()
