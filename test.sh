@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Quorvane, then runs the whole test suite headless: a
-# short run of each fuzz target of the number routines, then every Qt Test
-# suite through CTest.
+# short run of each fuzz target of the number routines, every Qt Test suite
+# through CTest, and the checks of the Debian package and what it installs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/setup.sh"
@@ -12,3 +12,4 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)"
+"$root/scripts/check-package.sh"

@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up time and peak memory of the program against a bare main window.
+// Start-up time and peak memory of the program against a bare main window
+// with one label of text.
 //
-//   bench_startup app           the program's own start-up (the calls
-//                               RunApplication makes, up to showing the main
+//   bench_startup app           the program's own start-up (the calls its
+//                               main() makes, up to showing the main
 //                               window); quits once the main window's first
 //                               frame has been exposed and painted.
-//   bench_startup bare          the same with a bare QMainWindow of the main
+//   bench_startup bare          the reference: a bare QMainWindow of the main
 //                               window's size (899x741 design pixels scaled
-//                               by logical DPI / 120).
-//   bench_startup text          the bare window with one line of text on it:
-//                               what drawing any text at all costs (font
-//                               database, font loading, shaping); for
-//                               reference only.
+//                               by logical DPI / 120) with one label of text,
+//                               since every Qt program that shows text pays
+//                               for the font database, font loading and
+//                               shaping.
+//   bench_startup empty         the bare window without the label: what
+//                               drawing no text at all costs; for reference
+//                               only.
 //   bench_startup profile       the program's start-up again, timed step by
-//                               step (application object, icon, fonts,
+//                               step (application object, style, icon, fonts,
 //                               regional settings, each window, first frame)
 //                               with the resident memory after each step;
 //                               it repeats CreateWindows' steps itself, so it
@@ -24,9 +27,9 @@
 //                               and `bare` (after 3 warm-up runs of each) and
 //                               prints the medians of start-up time and peak
 //                               memory, their ratios and the targets:
-//                               start-up <= 1.25x, peak memory <= 1.15x.
-//                               With `text` after N, the text window runs
-//                               alongside for reference.
+//                               start-up <= 1.15x, peak memory <= 1.10x.
+//                               With `empty` after N, the window without
+//                               text runs alongside for reference.
 //
 // A child prints one line of key=value pairs: frame_ms (first frame since
 // the parent spawned it, when started by `compare`), main_ms (since main()
@@ -92,8 +95,8 @@ using Clock = std::chrono::steady_clock;
 Clock::time_point mainEntry; // set first thing in main()
 
 constexpr const char *SpawnVariable = "QUORVANE_BENCH_SPAWN_NS";
-constexpr double TimeTarget = 1.25;
-constexpr double MemoryTarget = 1.15;
+constexpr double TimeTarget = 1.15;
+constexpr double MemoryTarget = 1.10;
 constexpr int WarmUpRuns = 3;
 
 double MsSince(Clock::time_point start, Clock::time_point end = Clock::now())
@@ -218,7 +221,8 @@ void ArmFirstFrame(FirstFrame &frame)
 
 int RunApp(int &argc, char **argv)
 {
-    // The calls RunApplication makes, up to showing the main window.
+    // The calls the program's main() makes, up to showing the main window.
+    SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
@@ -232,9 +236,9 @@ int RunApp(int &argc, char **argv)
     return 0;
 }
 
-// The bare window; with `withText`, one line of text on it as well, which
-// shows what merely drawing text (font database, font loading, shaping)
-// costs on this system.
+// The bare window; with `withText` (the reference), one line of text on it
+// as well; without, it shows what merely drawing text (font database, font
+// loading, shaping) costs on this system.
 int RunBare(int &argc, char **argv, bool withText)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -259,13 +263,13 @@ int RunBare(int &argc, char **argv, bool withText)
     ArmFirstFrame(frame);
     window.show();
     QApplication::exec();
-    EndChild(withText ? "text" : "bare", frame);
+    EndChild(withText ? "bare" : "empty", frame);
     return 0;
 }
 
 // ---------------------------------------------------------------------------
 // profile: the same start-up, timed step by step.  The steps of
-// PrepareApplication are first done on their own (icon, font list) so that
+// PrepareApplication are first done on their own (style, icon, font list) so that
 // their first-time cost shows; PrepareApplication then finds them cached.
 
 class Steps {
@@ -303,12 +307,15 @@ int RunProfile(int &argc, char **argv)
 {
     Steps steps;
     steps.Mark("main() entered");
+    SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication application(argc, argv);
     steps.Mark("QApplication constructed");
-    const QIcon icon = qApp->style()->standardIcon(QStyle::SP_ComputerIcon);
-    steps.Mark("style + standard icon");
+    qApp->style();
+    steps.Mark("style");
+    const QIcon icon = ProgramIcon();
+    steps.Mark("program icon");
     const QStringList families = QFontDatabase::families();
     steps.Mark("font database (families)");
     PrepareApplication();
@@ -533,7 +540,7 @@ int Compare(int runs, const std::vector<std::string> &modes)
         std::printf(" %12s", mode.c_str());
     std::printf(" %8s", "ratio");
     if (modes.size() > 2)
-        std::printf(" %10s", "text/bare");
+        std::printf(" %10s", "empty/bare");
     std::printf("\n");
     std::map<std::string, double> ratios;
     for (const Metric &m : metrics) {
@@ -548,7 +555,7 @@ int Compare(int runs, const std::vector<std::string> &modes)
         ratios[m.name] = ratio;
         std::printf(" %7.3fx", ratio);
         if (modes.size() > 2)
-            std::printf(" %9.3fx", Median(columns["text"]) / bare);
+            std::printf(" %9.3fx", Median(columns["empty"]) / bare);
         std::printf("   [");
         for (std::size_t k = 0; k < modes.size(); ++k)
             std::printf("%s%.1f..%.1f", k ? ", " : "", Quantile(columns[modes[k]], 0.1),
@@ -570,7 +577,8 @@ int Compare(int runs, const std::vector<std::string> &modes)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bench_startup app | bare | text | profile | compare [N [text]]\n");
+    std::fprintf(stderr,
+                 "usage: bench_startup app | bare | empty | profile | compare [N [empty]]\n");
     return 2;
 }
 
@@ -586,16 +594,16 @@ int main(int argc, char **argv)
     if (mode == "compare") {
         const int runs = argc > 2 ? std::atoi(argv[2]) : 30;
         std::vector<std::string> modes = {"app", "bare"};
-        if (argc > 3 && std::string(argv[3]) == "text")
-            modes.push_back("text");
+        if (argc > 3 && std::string(argv[3]) == "empty")
+            modes.push_back("empty");
         return Compare(runs > 0 ? runs : 30, modes);
     }
     // Qt sees the program name only.
     int qtArgc = 1;
     if (mode == "app")
         return RunApp(qtArgc, argv);
-    if (mode == "bare" || mode == "text")
-        return RunBare(qtArgc, argv, mode == "text");
+    if (mode == "bare" || mode == "empty")
+        return RunBare(qtArgc, argv, mode == "bare");
     if (mode == "profile")
         return RunProfile(qtArgc, argv);
     return Usage();

@@ -2,8 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "application.h"
+#include "bridges.h"
+#include "commandline.h"
+#include "display.h"
 
 int main(int argc, char *argv[])
 {
-    return RunApplication(argc, argv);
+    SetApplicationIdentity();
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        return *answered;
+
+    // Geometry follows the screen's density exactly, with no rounding of
+    // the scale factor to whole steps.
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
+    PrepareApplication();
+
+    CreateWindows();
+    fBridges->show();
+    const int exitCode = QApplication::exec();
+    DestroyWindows();
+    return exitCode;
 }

@@ -5,9 +5,9 @@
 #   bench_numbers  TextToNumber / FormatValue against std::from_chars /
 #                  std::to_chars, with the ratios (target <= 2.0x each);
 #   bench_startup  start-up time and peak memory of the program against a
-#                  bare main window over alternated child runs, with the
-#                  ratios (targets <= 1.25x time, <= 1.15x memory), and
-#                  one run timed step by step.
+#                  bare main window with one label of text over alternated
+#                  child runs, with the ratios (targets <= 1.15x time,
+#                  <= 1.10x memory), and one run timed step by step.
 # The start-up comparison runs on the offscreen platform, and once more on
 # the X server in DISPLAY (Xvfb, say) when that is set; BENCH_XVFB=1 starts
 # a private Xvfb through xvfb-run for that second run when DISPLAY is unset.
@@ -31,8 +31,8 @@ echo "=== Number routines (Release)"
     ${BENCH_NUMBERS_ARGS:-}
 
 echo
-echo "=== Start-up, offscreen platform (text: a bare window with one line of text, for reference)"
-env QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" compare "$runs" text
+echo "=== Start-up, offscreen platform (empty: the bare window without text, for reference)"
+env QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" compare "$runs" empty
 
 echo
 echo "=== Start-up steps, one offscreen run"
@@ -41,10 +41,10 @@ env QT_QPA_PLATFORM=offscreen "$build/bench/bench_startup" profile 2>/dev/null
 if [ -n "${DISPLAY:-}" ]; then
     echo
     echo "=== Start-up, X server at DISPLAY=$DISPLAY"
-    env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" text
+    env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" empty
 elif [ "${BENCH_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
     echo
     echo "=== Start-up, Xvfb (xvfb-run)"
     env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1080x24" \
-        "$build/bench/bench_startup" compare "$runs" text
+        "$build/bench/bench_startup" compare "$runs" empty
 fi

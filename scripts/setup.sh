@@ -7,9 +7,10 @@ set -euo pipefail
 
 # The toolchain and Qt; a typeface of the widths the layouts were drawn for;
 # clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG for the
-# tool that draws the icon.
+# tool that draws the icon; dpkg-shlibdeps for the Debian package and the tools that
+# check it and what it installs (scripts/check-package.sh).
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2 clang libclang-rt-14-dev
-    libbenchmark-dev)
+    libbenchmark-dev dpkg-dev reuse desktop-file-utils appstream file man-db)
 
 missing=()
 for package in "${packages[@]}"; do

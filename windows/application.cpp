@@ -12,7 +12,18 @@
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QStyle>
+#include <QIcon>
+#include <QIconEngine>
+
+#include <algorithm>
+#include <iterator>
+
+// Outside the anonymous namespace: the macro declares the resource function.
+// Registering again is harmless; the tests create the windows many times.
+static void RegisterResources()
+{
+    Q_INIT_RESOURCE(quorvane);
+}
 
 namespace {
 
@@ -32,6 +43,51 @@ void ChooseTypeface()
     }
 }
 
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, one picture file a size. QIcon::addFile decodes each
+// file as it is added; this engine names the sizes and reads the files only
+// once a picture is first asked for, which on some window systems is never.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Square pictures, scaled down to fit and never up.
+        const int side = std::min({size.width(), size.height(), std::end(IconSizes)[-1]});
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded().pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon &Loaded()
+    {
+        if (icon.isNull()) {
+            for (const int size : IconSizes)
+                icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        }
+        return icon;
+    }
+
+    QIcon icon;
+};
+
 template <typename Window> void Destroy(Window *&window)
 {
     delete window;
@@ -40,16 +96,30 @@ template <typename Window> void Destroy(Window *&window)
 
 } // namespace
 
+void SetApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("quorvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVANE_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("quorvane.org"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
+}
+
+QIcon ProgramIcon()
+{
+    return QIcon(new ProgramIconEngine);
+}
+
 void PrepareApplication()
 {
-    QApplication::setWindowIcon(qApp->style()->standardIcon(QStyle::SP_ComputerIcon));
+    RegisterResources();
+    QApplication::setWindowIcon(ProgramIcon());
     ChooseTypeface();
     ReadRegionalSettings();
 }
 
 void CreateWindows()
 {
-    Q_INIT_RESOURCE(quorvane);
+    RegisterResources();
     fBridges = new TfBridges;
     fMaxwell = new TfMaxwell;
     fHay = new TfHay;
@@ -64,20 +134,4 @@ void DestroyWindows()
     Destroy(fHay);
     Destroy(fMaxwell);
     Destroy(fBridges);
-}
-
-int RunApplication(int &argc, char **argv)
-{
-    // Geometry follows the screen's density exactly, with no rounding of
-    // the scale factor to whole steps.
-    QApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
-    PrepareApplication();
-
-    CreateWindows();
-    fBridges->show();
-    const int exitCode = QApplication::exec();
-    DestroyWindows();
-    return exitCode;
 }

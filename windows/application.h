@@ -3,7 +3,18 @@
 
 #pragma once
 
-// Start-up and shut-down of the program.
+// Start-up and shut-down of the program's windows.
+
+class QIcon;
+
+// The name, version, organisation and desktop entry the window system and
+// the command line know the program by; may be called before the
+// application object exists.
+void SetApplicationIdentity();
+
+// The program's own icon at each size it is drawn in, read from the
+// resources when a size is first asked for.
+QIcon ProgramIcon();
 
 // Application-wide look and settings, once the application object exists:
 // the icon, the typeface and the regional number separators.
@@ -13,6 +24,3 @@ void PrepareApplication();
 // creation handler has run before the next one is created.
 void CreateWindows();
 void DestroyWindows();
-
-// The whole run: returns the exit code once the main window has closed.
-int RunApplication(int &argc, char **argv);

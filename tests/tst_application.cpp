@@ -1,0 +1,145 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's identity towards the window system: its own window icon on
+// every window, at every size, with no icon theme consulted on the way.
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QStyle>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// An icon theme of its own as the only one Qt may look in, with a watch on
+// its folder: whatever looks an icon up in a theme opens its index.
+class ThemeProbe {
+public:
+    ThemeProbe()
+    {
+        const QString theme = folder.filePath(QStringLiteral("probe"));
+        QDir().mkpath(theme + QStringLiteral("/16x16/apps"));
+        QFile index(theme + QStringLiteral("/index.theme"));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("[Icon Theme]\nName=Probe\nDirectories=16x16/apps\n\n"
+                        "[16x16/apps]\nSize=16\nType=Fixed\n");
+        QIcon::setThemeSearchPaths({folder.path()});
+        QIcon::setFallbackSearchPaths({});
+        QIcon::setThemeName(QStringLiteral("probe"));
+        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(watch, QFile::encodeName(theme).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~ThemeProbe() { close(watch); }
+    ThemeProbe(const ThemeProbe &) = delete;
+    ThemeProbe &operator=(const ThemeProbe &) = delete;
+
+    // How many times the theme's files were opened or read since the last
+    // call.
+    int Lookups()
+    {
+        int events = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                ++events;
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return events;
+    }
+
+private:
+    QTemporaryDir folder;
+    int watch = -1;
+};
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(probe.Lookups() == 0);
+        PrepareApplication();
+        QVERIFY(StartWindows());
+        QVERIFY(QTest::qWaitForWindowExposed(fBridges));
+    }
+
+    void cleanupTestCase() { DestroyWindows(); }
+
+    void shouldConsultNoIconThemeAtStartUp()
+    {
+        QCOMPARE(probe.Lookups(), 0);
+        // The probe sees a theme lookup when there is one: the style's
+        // generic computer icon is one.
+        QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+        QVERIFY(probe.Lookups() > 0);
+    }
+
+    void shouldGiveEveryWindowTheProgramIcon_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"})
+            QTest::newRow(name) << name;
+    }
+
+    void shouldGiveEveryWindowTheProgramIcon()
+    {
+        QFETCH(QString, window);
+        const QIcon icon = NamedWindow(window)->windowIcon();
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes.append(QSize(size, size));
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (const int size : IconSizes) {
+            const QImage drawn(QStringLiteral(":/icons/%1.png").arg(size));
+            QCOMPARE(drawn.size(), QSize(size, size));
+            const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                     drawn.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
+
+    // Sizes between, above and below the pictures' come out as Qt draws an
+    // icon made of the same files.
+    void shouldScaleLikeAnIconOfTheFiles_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(8, 8), QSize(20, 20), QSize(40, 40), QSize(100, 50),
+                                 QSize(300, 300), QSize(512, 512)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+
+    void shouldScaleLikeAnIconOfTheFiles()
+    {
+        QFETCH(QSize, size);
+        QIcon files;
+        for (const int side : IconSizes)
+            files.addFile(QStringLiteral(":/icons/%1.png").arg(side), QSize(side, side));
+        const QIcon icon = ProgramIcon();
+        QCOMPARE(icon.actualSize(size), files.actualSize(size));
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
+            QCOMPARE(icon.pixmap(size, 1.0, mode).toImage(),
+                     files.pixmap(size, 1.0, mode).toImage());
+    }
+
+private:
+    ThemeProbe probe;
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"
