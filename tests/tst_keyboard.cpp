@@ -356,7 +356,9 @@ private slots:
                 return;
             poll.stop();
             title = box->windowTitle();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            // The box, not the focus: on a loaded machine the window system
+            // may not have moved the focus into the box yet.
+            QTest::keyClick(box, Qt::Key_Return);
         });
         poll.start();
         TapAlt();
