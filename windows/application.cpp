@@ -14,6 +14,8 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -90,14 +92,20 @@ private:
 
 // The program's icon, one picture file a size. QIcon::addFile decodes each
 // file as it is added; this icon names its sizes and reads the files only
-// once a picture is first asked for, which on some window systems is never.
+// once a picture is first asked for, which on some window systems is never
+// (X11 asks for all of them when a window is first shown).
 class ProgramIconEngine : public DeferredIconEngine {
 public:
     ProgramIconEngine()
         : DeferredIconEngine([] {
               QIcon icon;
-              for (const int size : IconSizes)
-                  icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+              for (const int size : IconSizes) {
+                  // Named as PNG, so that Qt does not load every image format
+                  // plugin to ask which of them reads the file.
+                  QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+                  reader.setAutoDetectImageFormat(false);
+                  icon.addPixmap(QPixmap::fromImage(reader.read()));
+              }
               return icon;
           })
     {
