@@ -43,6 +43,7 @@
 
 #include "application.h"
 #include "bridges.h"
+#include "display.h"
 #include "hay.h"
 #include "maxwell.h"
 #include "schering.h"
@@ -225,7 +226,7 @@ int RunApp(int &argc, char **argv)
     SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
     PrepareApplication();
     CreateWindows();
     FirstFrame frame(fBridges);
@@ -310,7 +311,7 @@ int RunProfile(int &argc, char **argv)
     SetApplicationIdentity();
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
     steps.Mark("QApplication constructed");
     qApp->style();
     steps.Mark("style");

@@ -23,11 +23,6 @@ struct HeldMessage {
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
 
-QString Variable(const char *name)
-{
-    return qEnvironmentVariable(name);
-}
-
 // The one line for the failure, from what Qt said about it.
 QString FailureLine(const QString &fatal)
 {
@@ -45,10 +40,11 @@ QString FailureLine(const QString &fatal)
                              .arg(match.captured(1), available.match(fatal).captured(1));
     }
     QString where;
-    if (!Variable("DISPLAY").isEmpty())
-        where += QStringLiteral(" DISPLAY=") + Variable("DISPLAY");
-    if (!Variable("WAYLAND_DISPLAY").isEmpty())
-        where += QStringLiteral(" WAYLAND_DISPLAY=") + Variable("WAYLAND_DISPLAY");
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            where += QStringLiteral(" %1=%2").arg(QLatin1String(variable), value);
+    }
     if (where.isEmpty())
         return program + QStringLiteral("cannot open a display: set DISPLAY (X11) or "
                                         "WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen "

@@ -10,7 +10,8 @@
 #                  <= 1.10x memory), and one run timed step by step.
 # The start-up comparison runs on the offscreen platform, and once more on
 # the X server in DISPLAY (Xvfb, say) when that is set; BENCH_XVFB=1 starts
-# a private Xvfb through xvfb-run for that second run when DISPLAY is unset.
+# a private Xvfb at 120 dpi through xvfb-run for that second run when
+# DISPLAY is unset.
 #
 # Usage: scripts/bench.sh [start-up runs, default 30]
 # Environment: BUILD_DIR (default build-bench), BENCH_NUMBERS_ARGS (extra
@@ -44,7 +45,12 @@ if [ -n "${DISPLAY:-}" ]; then
     env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" empty
 elif [ "${BENCH_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
     echo
-    echo "=== Start-up, Xvfb (xvfb-run)"
-    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1080x24" \
-        "$build/bench/bench_startup" compare "$runs" empty
+    echo "=== Start-up, Xvfb (xvfb-run) at 120 dpi"
+    # -noreset: a desktop's X server does not start afresh whenever its last
+    # client leaves, so this one does not either between the runs. Xft.dpi
+    # (through xrdb, where installed) gives Qt the layouts' own density.
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" sh -c '
+        if command -v xrdb >/dev/null; then echo "Xft.dpi: 120" | xrdb -nocpp -merge; fi
+        exec "$0" compare "$1" empty' "$build/bench/bench_startup" "$runs"
 fi

@@ -11,10 +11,13 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <memory>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -84,9 +87,9 @@ private slots:
     void shouldConsultNoIconThemeAtStartUp()
     {
         QCOMPARE(probe.Lookups(), 0);
-        // The probe sees a theme lookup when there is one: the style's
-        // generic computer icon is one.
-        QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+        // The probe sees a theme lookup when there is one: drawing the
+        // style's generic computer icon is one.
+        QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(QSize(16, 16), 1.0);
         QVERIFY(probe.Lookups() > 0);
     }
 
@@ -135,6 +138,34 @@ private slots:
         for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled})
             QCOMPARE(icon.pixmap(size, 1.0, mode).toImage(),
                      files.pixmap(size, 1.0, mode).toImage());
+    }
+
+    // The style builds some standard icons late; they still come out as the
+    // plain style draws them, and those it has none for stay empty.
+    void shouldDrawStandardIconsAsThePlainStyle_data()
+    {
+        QTest::addColumn<QStyle::StandardPixmap>("standardIcon");
+        QTest::newRow("menu overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+        QTest::newRow("toolbar overflow") << QStyle::SP_ToolBarVerticalExtensionButton;
+        QTest::newRow("error") << QStyle::SP_MessageBoxCritical;
+        QTest::newRow("none for Abort") << QStyle::SP_DialogAbortButton;
+    }
+
+    void shouldDrawStandardIconsAsThePlainStyle()
+    {
+        QFETCH(QStyle::StandardPixmap, standardIcon);
+        auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+        QVERIFY(style);
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(style->baseStyle()->name()));
+        QVERIFY(plain);
+        const QIcon icon = style->standardIcon(standardIcon);
+        const QIcon expected = plain->standardIcon(standardIcon);
+        QCOMPARE(icon.isNull(), expected.isNull());
+        QCOMPARE(icon.availableSizes(), expected.availableSizes());
+        for (const QSize size : {QSize(16, 16), QSize(32, 32)}) {
+            QCOMPARE(icon.actualSize(size), expected.actualSize(size));
+            QCOMPARE(icon.pixmap(size, 1.0).toImage(), expected.pixmap(size, 1.0).toImage());
+        }
     }
 
 private:

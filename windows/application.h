@@ -17,7 +17,7 @@ void SetApplicationIdentity();
 QIcon ProgramIcon();
 
 // Application-wide look and settings, once the application object exists:
-// the icon, the typeface and the regional number separators.
+// the style, the icon, the typeface and the regional number separators.
 void PrepareApplication();
 
 // Creates the five windows, hidden, in their fixed order; each window's
