@@ -154,9 +154,13 @@ private slots:
     void shouldDrawStandardIconsAsThePlainStyle()
     {
         QFETCH(QStyle::StandardPixmap, standardIcon);
-        auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
-        QVERIFY(style);
-        const std::unique_ptr<QStyle> plain(QStyleFactory::create(style->baseStyle()->name()));
+        QStyle *style = QApplication::style();
+        QVERIFY(qobject_cast<QProxyStyle *>(style));
+        // The platform's own style, under every wrapper the program puts on it.
+        const QStyle *inner = style;
+        while (const auto *wrapper = qobject_cast<const QProxyStyle *>(inner))
+            inner = wrapper->baseStyle();
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(inner->name()));
         QVERIFY(plain);
         const QIcon icon = style->standardIcon(standardIcon);
         const QIcon expected = plain->standardIcon(standardIcon);

@@ -129,7 +129,11 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(StartWindows()); }
+    void initTestCase()
+    {
+        PrepareApplication();
+        QVERIFY(StartWindows());
+    }
     void cleanupTestCase() { DestroyWindows(); }
 
     // Every test starts in the Wheatstone bridge's first box, with the main

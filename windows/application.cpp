@@ -5,6 +5,7 @@
 
 #include "bridges.h"
 #include "hay.h"
+#include "keyboardaccess.h"
 #include "maxwell.h"
 #include "regionalsettings.h"
 #include "schering.h"
@@ -179,7 +180,15 @@ QIcon ProgramIcon()
 void PrepareApplication()
 {
     RegisterResources();
-    QApplication::setStyle(new DeferredIconStyle(QApplication::style()->name()));
+    // Once a process: the style is wrapped only the first time (the tests
+    // prepare the application more than once).
+    static const bool styled = [] {
+        QApplication::setStyle(
+            WithKeyboardMenuBar(new DeferredIconStyle(QApplication::style()->name())));
+        return true;
+    }();
+    Q_UNUSED(styled);
+    EnableKeyboardAccess();
     QApplication::setWindowIcon(ProgramIcon());
     ChooseTypeface();
     ReadRegionalSettings();

@@ -3,7 +3,6 @@
 
 #include "formevents.h"
 
-#include "keyboardaccess.h"
 #include "palettepairing.h"
 #include "pictures.h"
 #include "regionalsettings.h"
@@ -17,7 +16,6 @@ FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
 {
     window->installEventFilter(this);
     PairLayoutColours(window);
-    EnableKeyboardAccess(window);
 }
 
 bool FormEvents::eventFilter(QObject *watched, QEvent *event)

@@ -15,9 +15,8 @@ class QWidget;
 // its activation handler when it first becomes active after being shown
 // (returning from a dialog over it does not count again), keeps Esc from
 // closing it, takes the regional separators again when the desktop
-// announces a change of locale, keeps the texts of the controls with
-// colours of their own readable on every palette, and makes it usable from
-// the keyboard alone.
+// announces a change of locale, and keeps the texts of the controls with
+// colours of their own readable on every palette.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);

@@ -9,7 +9,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QStyleFactory>
 #include <QStyleOptionMenuItem>
 
 namespace {
@@ -22,7 +21,7 @@ namespace {
 // mouse every item looks as before.
 class MenuBarKeyStyle : public QProxyStyle {
 public:
-    MenuBarKeyStyle(QStyle *base, QObject *owner) : QProxyStyle(base) { setParent(owner); }
+    using QProxyStyle::QProxyStyle;
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
@@ -115,22 +114,16 @@ protected:
 
 } // namespace
 
-void EnableKeyboardAccess(QWidget *window)
+void EnableKeyboardAccess()
 {
     static QPointer<KeyboardAccess> filter;
     if (!filter) {
         filter = new KeyboardAccess(qApp);
         qApp->installEventFilter(filter);
     }
-    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!menuBar)
-        return;
-    // A style that cannot be made again by name is left as it is.
-    QStyle *base = QStyleFactory::create(QApplication::style()->name());
-    if (!base)
-        return;
-    auto *style = new MenuBarKeyStyle(base, menuBar);
-    menuBar->setStyle(style);
-    for (QMenu *menu : menuBar->findChildren<QMenu *>())
-        menu->setStyle(style);
+}
+
+QStyle *WithKeyboardMenuBar(QStyle *base)
+{
+    return new MenuBarKeyStyle(base);
 }

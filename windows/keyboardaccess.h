@@ -6,11 +6,15 @@
 // Use of the windows from the keyboard alone, as on the desktop they were
 // drawn for.
 
-class QWidget;
+class QStyle;
 
-// Alt pressed and released on its own, or F10, gives the window's menu bar
-// (if it has one) the keyboard focus with its first item highlighted; the
-// same key again, or Esc, gives the focus back to the box that had it.  Alt
-// together with a letter types nothing into any box of the program; AltGr
-// characters are typed as usual.
-void EnableKeyboardAccess(QWidget *window);
+// F10 gives the active window's menu bar the keyboard focus, as Alt pressed
+// and released on its own does, and leaves it again; Alt together with a
+// letter types nothing into any box of the program, while AltGr characters
+// are typed as usual.  Installed once for the whole program.
+void EnableKeyboardAccess();
+
+// `base` with the menu bar's keyboard mode switched on and the item chosen
+// in it highlighted, so that Alt or F10 visibly gives the bar the focus with
+// its first item marked; with a mouse every item looks as in `base`.
+QStyle *WithKeyboardMenuBar(QStyle *base);
