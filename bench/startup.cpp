@@ -46,6 +46,7 @@
 #include "display.h"
 #include "hay.h"
 #include "maxwell.h"
+#include "programicon.h"
 #include "schering.h"
 #include "wien.h"
 

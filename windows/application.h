@@ -5,16 +5,10 @@
 
 // Start-up and shut-down of the program's windows.
 
-class QIcon;
-
 // The name, version, organisation and desktop entry the window system and
 // the command line know the program by; may be called before the
 // application object exists.
 void SetApplicationIdentity();
-
-// The program's own icon at each size it is drawn in, read from the
-// resources when a size is first asked for.
-QIcon ProgramIcon();
 
 // Application-wide look and settings, once the application object exists:
 // the style, the icon, the typeface and the regional number separators.

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "programicon.h"
+
+#include "deferredicon.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, one picture file a size. QIcon::addFile decodes each
+// file as it is added; this icon names its sizes and reads the files only
+// once a picture is first asked for, which on some window systems is never
+// (X11 asks for all of them when a window is first shown).
+class ProgramIconEngine : public DeferredIconEngine {
+public:
+    ProgramIconEngine()
+        : DeferredIconEngine([] {
+              QIcon icon;
+              for (const int size : IconSizes) {
+                  // Named as PNG, so that Qt does not load every image format
+                  // plugin to ask which of them reads the file.
+                  QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+                  reader.setAutoDetectImageFormat(false);
+                  icon.addPixmap(QPixmap::fromImage(reader.read()));
+              }
+              return icon;
+          })
+    {
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : IconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // Square pictures, scaled down to fit and never up.
+        const int side = std::min({size.width(), size.height(), std::end(IconSizes)[-1]});
+        return {side, side};
+    }
+};
+
+} // namespace
+
+QIcon ProgramIcon()
+{
+    return QIcon(new ProgramIconEngine);
+}
