@@ -27,14 +27,5 @@ if [[ ! -f "$build/CMakeCache.txt" ]] && command -v ninja >/dev/null; then
 fi
 
 cmake -S "$root" -B "$build" "${generator[@]}"
-cmake --build "$build" --target drawcircuits
-
-# Find the tool wherever the generator put it (multi-config generators add a subdirectory).
-tool="$(find "$build/tools/circuits" -type f -name drawcircuits -perm -u+x | head -n 1)"
-if [[ -z "$tool" ]]; then
-    echo "make-pictures: drawcircuits not found under $build/tools/circuits" >&2
-    exit 1
-fi
-
-"$tool" pictures "$root/resources/pictures"
-"$tool" icon "$root/resources/icons/hicolor"
+# The regenerate-pictures target builds drawcircuits and runs it on both folders.
+cmake --build "$build" --target regenerate-pictures
