@@ -138,38 +138,38 @@ control_fields() {
     return $ok
 }
 
-contents() {
+# same_files EXPECTED ACTUAL: two sorted lists of files; prints those that
+# ACTUAL lacks and those it holds beyond EXPECTED.
+same_files() {
     local ok=0 path
-    dpkg-deb --contents "$deb" | awk '{print $NF}' | sed 's|^\./||; s|/$||' | sort >"$scratch/contents"
-    for path in "${package_files[@]}"; do
-        if ! grep -qxF "usr/$path" "$scratch/contents"; then
-            echo "missing: /usr/$path"
-            ok=1
-        fi
-    done
-    dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\./||' | sort >"$scratch/files"
-    printf 'usr/%s\n' "${package_files[@]}" | sort >"$scratch/expected"
     while read -r path; do
-        echo "not expected: /$path"
+        echo "missing: $path"
         ok=1
-    done < <(comm -23 "$scratch/files" "$scratch/expected")
-    ((ok == 0)) && echo "$(wc -l <"$scratch/files") files, all expected, none missing"
+    done < <(comm -23 "$1" "$2")
+    while read -r path; do
+        echo "not expected: $path"
+        ok=1
+    done < <(comm -13 "$1" "$2")
     return $ok
+}
+
+contents() {
+    dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $NF}' | sed 's|^\.||' | sort >"$scratch/files"
+    printf '/usr/%s\n' "${package_files[@]}" | sort >"$scratch/expected"
+    same_files "$scratch/expected" "$scratch/files" || return 1
+    echo "$(wc -l <"$scratch/files") files, all expected, none missing"
 }
 
 # The same files from the README's `cmake --install` into a prefix of one's own.
 cmake_install() {
-    local prefix="$scratch/prefix" ok=0
+    local prefix="$scratch/prefix"
     cmake --install "$build" --prefix "$prefix" --strip >"$scratch/install.log" 2>&1 || {
         cat "$scratch/install.log"
         return 1
     }
     (cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort) >"$scratch/installed"
     printf '%s\n' "${expected_files[@]}" | sort >"$scratch/expected-prefix"
-    if ! diff -u "$scratch/expected-prefix" "$scratch/installed"; then
-        ok=1
-    fi
-    return $ok
+    same_files "$scratch/expected-prefix" "$scratch/installed"
 }
 
 desktop_entry() {
