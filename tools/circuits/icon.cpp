@@ -132,7 +132,6 @@ void paintIcon(QPainter &p, const Metrics &m)
         const QPointF dir =
             (needle.tip - needle.tail) /
             std::hypot(needle.tip.x() - needle.tail.x(), needle.tip.y() - needle.tail.y());
-        const QPointF normal(-dir.y(), dir.x());
         const double width = std::max(1.5, m.wire * 0.75);
         const double head = std::max(3.5, width * 2.6), headHalf = std::max(2.0, width * 1.3);
         QPen needlePen(kNeedle, width);
@@ -141,8 +140,7 @@ void paintIcon(QPainter &p, const Metrics &m)
         p.drawLine(needle.tail, needle.tip - dir * (head - 0.5));
         p.setPen(Qt::NoPen);
         p.setBrush(kNeedle);
-        const QPointF base = needle.tip - dir * head;
-        p.drawPolygon(QPolygonF{needle.tip, base + normal * headHalf, base - normal * headHalf});
+        p.drawPolygon(arrowHead(needle.tip, needle.tip - needle.tail, head, headHalf));
     }
 
     p.setBrush(kWire);

@@ -200,10 +200,7 @@ public:
     // Filled arrowhead with its tip at the given point.
     void arrowHead(QPointF tip, QPointF direction)
     {
-        const QPointF d = unit(direction);
-        const QPointF n(-d.y(), d.x());
-        const QPointF base = tip - d * kArrowHead;
-        filledPolygon(QPolygonF{tip, base + n * kArrowHalfWidth, base - n * kArrowHalfWidth});
+        filledPolygon(circuits::arrowHead(tip, direction, kArrowHead, kArrowHalfWidth));
     }
 
     // A straight arrow whose shaft stops at the head, so the tip stays sharp.
@@ -489,6 +486,14 @@ QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double
     }
     zigzag << at(centre + half, 0);
     return zigzag;
+}
+
+QPolygonF arrowHead(QPointF tip, QPointF direction, double length, double halfWidth)
+{
+    const QPointF d = unit(direction);
+    const QPointF n(-d.y(), d.x());
+    const QPointF base = tip - d * length;
+    return QPolygonF{tip, base + n * halfWidth, base - n * halfWidth};
 }
 
 Needle galvanometerNeedle(QPointF centre, double radius)

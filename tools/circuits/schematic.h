@@ -90,6 +90,10 @@ using WirePoint = std::function<QPointF(double along, double across)>;
 QPolygonF resistorZigzag(const WirePoint &at, double centre, double half, double amplitude,
                          int peaks);
 
+// An arrowhead `length` long and `halfWidth` to either side of its axis, with its tip at `tip`,
+// pointing along `direction`.
+QPolygonF arrowHead(QPointF tip, QPointF direction, double length, double halfWidth);
+
 // The galvanometer's needle: an arrow across its circle, from lower left to upper right.
 struct Needle {
     QPointF tail, tip;
