@@ -126,12 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t selector = in.Byte();
     const double a = Quiet(in.Double());
     const double b = Quiet(in.Double());
-    int n = 0;
-    if (in.Remaining() >= 4) {
-        n = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Bytes(4)));
-    } else {
-        n = static_cast<std::int8_t>(in.Byte());
-    }
+    const int n = in.Integer();
     double x = a;
     if (n > 4096 || n < -4096) {
         static const double settling[] = {

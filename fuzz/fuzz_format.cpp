@@ -554,12 +554,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     const int wideDecimals = static_cast<std::int8_t>(in.Byte());
-    int precision = 0;
-    if (in.Remaining() >= 4) {
-        precision = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Bytes(4)));
-    } else {
-        precision = static_cast<std::int8_t>(in.Byte());
-    }
+    const int precision = in.Integer();
     UseSeparators((flags & 1) != 0 ? ',' : '.');
     CheckAll(v, wideDecimals, precision);
     return 0;

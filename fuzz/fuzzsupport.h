@@ -181,6 +181,15 @@ public:
 
     double Double() { return std::bit_cast<double>(Bytes(8)); }
 
+    // A signed 32-bit integer; with fewer than four bytes left, one signed byte.
+    int Integer()
+    {
+        if (Remaining() >= 4) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes(4)));
+        }
+        return static_cast<std::int8_t>(Byte());
+    }
+
     std::size_t Remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
 
     std::string Rest()
