@@ -49,15 +49,14 @@ template <typename W, typename F> void Compare(const W &describe, const model::A
 {
     double value = 0;
     const Outcome o = Call(describe, &value, f);
-    const auto what = [&] { return fuzzsupport::Text(describe); };
     FUZZ_CHECK(o == expected.outcome,
-               what() + " ended with " + fuzzsupport::Name(o) + " " +
+               describe() + " ended with " + fuzzsupport::Name(o) + " " +
                    (o == Outcome::Returned ? Show(value) : std::string()) + ", expected " +
                    fuzzsupport::Name(expected.outcome) + " " +
                    (expected.outcome == Outcome::Returned ? Show(expected.value) : std::string()));
     if (o == Outcome::Returned) {
         FUZZ_CHECK(Same(value, expected.value),
-                   what() + " gave " + Show(value) + ", expected " + Show(expected.value));
+                   describe() + " gave " + Show(value) + ", expected " + Show(expected.value));
     }
 }
 

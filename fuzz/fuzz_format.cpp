@@ -55,6 +55,7 @@
 using fuzzsupport::Call;
 using fuzzsupport::Outcome;
 using fuzzsupport::Quote;
+using fuzzsupport::Returned;
 using fuzzsupport::Same;
 using fuzzsupport::Show;
 
@@ -239,9 +240,7 @@ void CheckGeneralText(const W &what, const std::string &text, double v, bool fro
 void CheckGeneral(double v)
 {
     const auto what = [&] { return std::string("FormatGeneral(" + Show(v) + ")"); };
-    std::string text;
-    FUZZ_CHECK(Call(what, &text, [&] { return calc::FormatGeneral(v); }) == Outcome::Returned,
-               what() + " threw");
+    const std::string text = Returned(what, [&] { return calc::FormatGeneral(v); });
     const std::string expected = model::FormatGeneral(v, gDecimal);
     FUZZ_CHECK(text == expected,
                what() + " gave " + Quote(text) + ", expected " + Quote(expected) + Sep());
@@ -285,10 +284,7 @@ void CheckExponent(double v, int precision)
     const auto what = [&] {
         return std::string("FormatExponent(" + Show(v) + ", " + std::to_string(precision) + ")");
     };
-    std::string text;
-    FUZZ_CHECK(Call(what, &text, [&] { return calc::FormatExponent(v, precision); }) ==
-                   Outcome::Returned,
-               what() + " threw");
+    const std::string text = Returned(what, [&] { return calc::FormatExponent(v, precision); });
     const std::string expected = model::FormatExponent(v, precision, gDecimal);
     // Whether -0 counts as negative is not settled: both forms are accepted.
     FUZZ_CHECK(text == expected || (v == 0 && std::signbit(v) && text == "-" + expected),
@@ -401,9 +397,7 @@ void CheckDigits(double v)
         return;
     }
     const auto what = [&] { return std::string("SignificantDigits(" + Show(v) + ")"); };
-    calc::DecimalDigits d;
-    FUZZ_CHECK(Call(what, &d, [&] { return calc::SignificantDigits(v); }) == Outcome::Returned,
-               what() + " threw");
+    const calc::DecimalDigits d = Returned(what, [&] { return calc::SignificantDigits(v); });
     const model::Digits expected = model::SignificantDigits(v);
     FUZZ_CHECK(d.digits == expected.digits && d.exponent == expected.exponent,
                what() + " gave " + d.digits + " x 10^" + std::to_string(d.exponent) +
