@@ -196,10 +196,12 @@ void CheckReadBack(const W &what, const std::string &text, double v, long double
 }
 
 // ---- FormatGeneral.
+// Checks the shape of a text in the general format; returns the decimal
+// exponent of its first significant digit, with the text's parts in *parts.
 template <typename W>
-void CheckGeneralText(const W &what, const std::string &text, double v, bool fromValue)
+int CheckGeneralText(const W &what, const std::string &text, double v, Written *parts)
 {
-    Written w;
+    Written &w = *parts;
     FUZZ_CHECK(Parse(text, &w), what() + " gave malformed " + Quote(text) + Sep());
     FUZZ_CHECK(w.negative == (v < 0), what() + " gave " + Quote(text) + ": wrong sign" + Sep());
     FUZZ_CHECK(!w.separator || (!w.fraction.empty() && w.fraction.back() != '0'),
@@ -232,9 +234,7 @@ void CheckGeneralText(const W &what, const std::string &text, double v, bool fro
     }
     FUZZ_CHECK(significant <= 15,
                what() + " gave " + Quote(text) + ": more than 15 significant digits" + Sep());
-    if (!fromValue) {
-        CheckReadBack(what, text, v, 0.51L * Pow10(x - 14));
-    }
+    return x;
 }
 
 void CheckGeneral(double v)
@@ -251,7 +251,9 @@ void CheckGeneral(double v)
     } else if (v == 0) {
         FUZZ_CHECK(text == "0", what() + " gave " + Quote(text));
     } else {
-        CheckGeneralText(what, text, v, false);
+        Written w;
+        const int x = CheckGeneralText(what, text, v, &w);
+        CheckReadBack(what, text, v, 0.51L * Pow10(x - 14));
     }
 }
 
@@ -358,9 +360,8 @@ void CheckValue(double v, int decimals)
         CheckExponentText(what, text, v, m);
         return;
     }
-    CheckGeneralText(what, text, v, true);
     Written w;
-    Parse(text, &w);
+    const int x = CheckGeneralText(what, text, v, &w);
     if (!w.exponentPart) {
         FUZZ_CHECK(static_cast<int>(w.fraction.size()) <= decimals,
                    what() + " gave " + Quote(text) + ": more than " + std::to_string(decimals) +
@@ -384,9 +385,6 @@ void CheckValue(double v, int decimals)
         FUZZ_CHECK(text == exactText,
                    what() + " gave " + Quote(text) + ", expected " + Quote(exactText) + Sep());
     }
-    const int x = w.exponentPart     ? w.Exponent()
-                  : w.integer != "0" ? static_cast<int>(w.integer.size()) - 1
-                                     : -static_cast<int>(w.fraction.find_first_not_of('0')) - 1;
     CheckReadBack(what, text, v, 0.5L / p + 0.51L * Pow10(x - 14));
 }
 
