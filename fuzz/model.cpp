@@ -8,7 +8,6 @@
 
 #include "model.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -202,7 +201,6 @@ Number TextToNumber(const std::string &text, char decimal, char thousands)
         scale += carry;
     }
     const std::string decimalText = significant + "e" + std::to_string(scale);
-    errno = 0;
     const double magnitude = std::strtod(decimalText.c_str(), nullptr);
     return {true, negative ? -magnitude : magnitude};
 }
