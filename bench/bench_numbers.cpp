@@ -132,71 +132,62 @@ const char *SetName(int set)
 
 // ---------------------------------------------------------------------------
 
+// Converts every input of one set per iteration.
+template <typename Inputs, typename Convert>
+void ConvertEach(benchmark::State &state, const Inputs &inputs, Convert convert)
+{
+    for (auto _ : state) {
+        for (const auto &input : inputs)
+            convert(input);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(inputs.size()));
+}
+
 void BM_TextToNumber(benchmark::State &state)
 {
-    const auto &texts = Texts(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const std::string &text : texts) {
-            double value = calc::TextToNumber(text);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    ConvertEach(state, Texts(static_cast<int>(state.range(0))), [](const std::string &text) {
+        double value = calc::TextToNumber(text);
+        benchmark::DoNotOptimize(value);
+    });
 }
 
 void BM_FromChars(benchmark::State &state)
 {
-    const auto &texts = Texts(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const std::string &text : texts) {
-            double value = 0;
-            auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-            benchmark::DoNotOptimize(value);
-            benchmark::DoNotOptimize(result);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+    ConvertEach(state, Texts(static_cast<int>(state.range(0))), [](const std::string &text) {
+        double value = 0;
+        auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(result);
+    });
 }
 
 void BM_FormatValue(benchmark::State &state)
 {
-    const auto &values = Values(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const double value : values) {
-            std::string text = calc::FormatValue(value, 3);
-            benchmark::DoNotOptimize(text);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    ConvertEach(state, Values(static_cast<int>(state.range(0))), [](double value) {
+        std::string text = calc::FormatValue(value, 3);
+        benchmark::DoNotOptimize(text);
+    });
 }
 
 void BM_ToCharsShortest(benchmark::State &state)
 {
-    const auto &values = Values(static_cast<int>(state.range(0)));
     char buffer[64];
-    for (auto _ : state) {
-        for (const double value : values) {
-            auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            benchmark::DoNotOptimize(result);
-            benchmark::DoNotOptimize(buffer);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    ConvertEach(state, Values(static_cast<int>(state.range(0))), [&buffer](double value) {
+        auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(buffer);
+    });
 }
 
 void BM_ToCharsFixed3(benchmark::State &state)
 {
-    const auto &values = Values(static_cast<int>(state.range(0)));
     char buffer[64];
-    for (auto _ : state) {
-        for (const double value : values) {
-            auto result =
-                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-            benchmark::DoNotOptimize(result);
-            benchmark::DoNotOptimize(buffer);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+    ConvertEach(state, Values(static_cast<int>(state.range(0))), [&buffer](double value) {
+        auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(buffer);
+    });
 }
 
 // Arguments: 0 = typical inputs, 1 = random inputs.

@@ -18,8 +18,9 @@
 //                               drawing no text at all costs; for reference
 //                               only.
 //   bench_startup profile       the program's start-up again, timed step by
-//                               step (application object, style, icon, fonts,
-//                               regional settings, each window, first frame)
+//                               step (command line and application object,
+//                               style, icon, font list, the rest of
+//                               PrepareApplication, each window, first frame)
 //                               with the resident memory after each step;
 //                               it repeats CreateWindows' steps itself, so it
 //                               follows that function by hand.
@@ -43,6 +44,7 @@
 
 #include "application.h"
 #include "bridges.h"
+#include "commandline.h"
 #include "display.h"
 #include "hay.h"
 #include "maxwell.h"
@@ -74,6 +76,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -83,12 +86,6 @@
 #include <vector>
 
 extern char **environ;
-
-// Outside the anonymous namespace: the macro declares the resource function.
-static void InitResources()
-{
-    Q_INIT_RESOURCE(quorvane);
-}
 
 namespace {
 
@@ -221,13 +218,22 @@ void ArmFirstFrame(FirstFrame &frame)
     QTimer::singleShot(20000, qApp, [] { QApplication::quit(); });
 }
 
+// The calls the program's main() makes before it prepares the application.
+std::unique_ptr<QApplication> StartAsTheProgram(int &argc, char **argv)
+{
+    SetApplicationIdentity();
+    // Qt sees the program name only, so the command line is never answered.
+    if (const std::optional<int> answered = AnswerCommandLine(argc, argv))
+        std::_Exit(*answered);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    return ConnectToDisplay(argc, argv);
+}
+
 int RunApp(int &argc, char **argv)
 {
     // The calls the program's main() makes, up to showing the main window.
-    SetApplicationIdentity();
-    QApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
+    const std::unique_ptr<QApplication> application = StartAsTheProgram(argc, argv);
     PrepareApplication();
     CreateWindows();
     FirstFrame frame(fBridges);
@@ -270,9 +276,10 @@ int RunBare(int &argc, char **argv, bool withText)
 }
 
 // ---------------------------------------------------------------------------
-// profile: the same start-up, timed step by step.  The steps of
-// PrepareApplication are first done on their own (style, icon, font list) so that
-// their first-time cost shows; PrepareApplication then finds them cached.
+// profile: the same start-up, timed step by step.  Some steps of
+// PrepareApplication are first done on their own (platform style, icon, font
+// list) so that their first-time cost shows; PrepareApplication then finds
+// the style and the font list made already.
 
 class Steps {
 public:
@@ -309,11 +316,8 @@ int RunProfile(int &argc, char **argv)
 {
     Steps steps;
     steps.Mark("main() entered");
-    SetApplicationIdentity();
-    QApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
-    steps.Mark("QApplication constructed");
+    const std::unique_ptr<QApplication> application = StartAsTheProgram(argc, argv);
+    steps.Mark("command line, QApplication constructed");
     qApp->style();
     steps.Mark("style");
     const QIcon icon = ProgramIcon();
@@ -323,8 +327,8 @@ int RunProfile(int &argc, char **argv)
     PrepareApplication();
     steps.Mark("PrepareApplication (rest)");
 
-    // CreateWindows, step by step.
-    InitResources();
+    // CreateWindows, step by step (PrepareApplication has registered the
+    // resources already).
     fBridges = new TfBridges;
     steps.Mark("TfBridges (main window)");
     fMaxwell = new TfMaxwell;

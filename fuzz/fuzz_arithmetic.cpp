@@ -49,15 +49,14 @@ template <typename W, typename F> void Compare(const W &describe, const model::A
 {
     double value = 0;
     const Outcome o = Call(describe, &value, f);
-    const auto what = [&] { return fuzzsupport::Text(describe); };
     FUZZ_CHECK(o == expected.outcome,
-               what() + " ended with " + fuzzsupport::Name(o) + " " +
+               describe() + " ended with " + fuzzsupport::Name(o) + " " +
                    (o == Outcome::Returned ? Show(value) : std::string()) + ", expected " +
                    fuzzsupport::Name(expected.outcome) + " " +
                    (expected.outcome == Outcome::Returned ? Show(expected.value) : std::string()));
     if (o == Outcome::Returned) {
         FUZZ_CHECK(Same(value, expected.value),
-                   what() + " gave " + Show(value) + ", expected " + Show(expected.value));
+                   describe() + " gave " + Show(value) + ", expected " + Show(expected.value));
     }
 }
 
@@ -126,12 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t selector = in.Byte();
     const double a = Quiet(in.Double());
     const double b = Quiet(in.Double());
-    int n = 0;
-    if (in.Remaining() >= 4) {
-        n = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Bytes(4)));
-    } else {
-        n = static_cast<std::int8_t>(in.Byte());
-    }
+    const int n = in.Integer();
     double x = a;
     if (n > 4096 || n < -4096) {
         static const double settling[] = {

@@ -55,6 +55,7 @@
 using fuzzsupport::Call;
 using fuzzsupport::Outcome;
 using fuzzsupport::Quote;
+using fuzzsupport::Returned;
 using fuzzsupport::Same;
 using fuzzsupport::Show;
 
@@ -195,10 +196,12 @@ void CheckReadBack(const W &what, const std::string &text, double v, long double
 }
 
 // ---- FormatGeneral.
+// Checks the shape of a text in the general format; returns the decimal
+// exponent of its first significant digit, with the text's parts in *parts.
 template <typename W>
-void CheckGeneralText(const W &what, const std::string &text, double v, bool fromValue)
+int CheckGeneralText(const W &what, const std::string &text, double v, Written *parts)
 {
-    Written w;
+    Written &w = *parts;
     FUZZ_CHECK(Parse(text, &w), what() + " gave malformed " + Quote(text) + Sep());
     FUZZ_CHECK(w.negative == (v < 0), what() + " gave " + Quote(text) + ": wrong sign" + Sep());
     FUZZ_CHECK(!w.separator || (!w.fraction.empty() && w.fraction.back() != '0'),
@@ -231,17 +234,13 @@ void CheckGeneralText(const W &what, const std::string &text, double v, bool fro
     }
     FUZZ_CHECK(significant <= 15,
                what() + " gave " + Quote(text) + ": more than 15 significant digits" + Sep());
-    if (!fromValue) {
-        CheckReadBack(what, text, v, 0.51L * Pow10(x - 14));
-    }
+    return x;
 }
 
 void CheckGeneral(double v)
 {
     const auto what = [&] { return std::string("FormatGeneral(" + Show(v) + ")"); };
-    std::string text;
-    FUZZ_CHECK(Call(what, &text, [&] { return calc::FormatGeneral(v); }) == Outcome::Returned,
-               what() + " threw");
+    const std::string text = Returned(what, [&] { return calc::FormatGeneral(v); });
     const std::string expected = model::FormatGeneral(v, gDecimal);
     FUZZ_CHECK(text == expected,
                what() + " gave " + Quote(text) + ", expected " + Quote(expected) + Sep());
@@ -252,7 +251,9 @@ void CheckGeneral(double v)
     } else if (v == 0) {
         FUZZ_CHECK(text == "0", what() + " gave " + Quote(text));
     } else {
-        CheckGeneralText(what, text, v, false);
+        Written w;
+        const int x = CheckGeneralText(what, text, v, &w);
+        CheckReadBack(what, text, v, 0.51L * Pow10(x - 14));
     }
 }
 
@@ -285,10 +286,7 @@ void CheckExponent(double v, int precision)
     const auto what = [&] {
         return std::string("FormatExponent(" + Show(v) + ", " + std::to_string(precision) + ")");
     };
-    std::string text;
-    FUZZ_CHECK(Call(what, &text, [&] { return calc::FormatExponent(v, precision); }) ==
-                   Outcome::Returned,
-               what() + " threw");
+    const std::string text = Returned(what, [&] { return calc::FormatExponent(v, precision); });
     const std::string expected = model::FormatExponent(v, precision, gDecimal);
     // Whether -0 counts as negative is not settled: both forms are accepted.
     FUZZ_CHECK(text == expected || (v == 0 && std::signbit(v) && text == "-" + expected),
@@ -362,9 +360,8 @@ void CheckValue(double v, int decimals)
         CheckExponentText(what, text, v, m);
         return;
     }
-    CheckGeneralText(what, text, v, true);
     Written w;
-    Parse(text, &w);
+    const int x = CheckGeneralText(what, text, v, &w);
     if (!w.exponentPart) {
         FUZZ_CHECK(static_cast<int>(w.fraction.size()) <= decimals,
                    what() + " gave " + Quote(text) + ": more than " + std::to_string(decimals) +
@@ -388,9 +385,6 @@ void CheckValue(double v, int decimals)
         FUZZ_CHECK(text == exactText,
                    what() + " gave " + Quote(text) + ", expected " + Quote(exactText) + Sep());
     }
-    const int x = w.exponentPart     ? w.Exponent()
-                  : w.integer != "0" ? static_cast<int>(w.integer.size()) - 1
-                                     : -static_cast<int>(w.fraction.find_first_not_of('0')) - 1;
     CheckReadBack(what, text, v, 0.5L / p + 0.51L * Pow10(x - 14));
 }
 
@@ -401,9 +395,7 @@ void CheckDigits(double v)
         return;
     }
     const auto what = [&] { return std::string("SignificantDigits(" + Show(v) + ")"); };
-    calc::DecimalDigits d;
-    FUZZ_CHECK(Call(what, &d, [&] { return calc::SignificantDigits(v); }) == Outcome::Returned,
-               what() + " threw");
+    const calc::DecimalDigits d = Returned(what, [&] { return calc::SignificantDigits(v); });
     const model::Digits expected = model::SignificantDigits(v);
     FUZZ_CHECK(d.digits == expected.digits && d.exponent == expected.exponent,
                what() + " gave " + d.digits + " x 10^" + std::to_string(d.exponent) +
@@ -554,12 +546,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     const int wideDecimals = static_cast<std::int8_t>(in.Byte());
-    int precision = 0;
-    if (in.Remaining() >= 4) {
-        precision = static_cast<std::int32_t>(static_cast<std::uint32_t>(in.Bytes(4)));
-    } else {
-        precision = static_cast<std::int8_t>(in.Byte());
-    }
+    const int precision = in.Integer();
     UseSeparators((flags & 1) != 0 ? ',' : '.');
     CheckAll(v, wideDecimals, precision);
     return 0;

@@ -22,8 +22,6 @@
 #include <cstdint>
 #include <string>
 
-using fuzzsupport::Call;
-using fuzzsupport::Outcome;
 using fuzzsupport::Quote;
 
 namespace {
@@ -47,11 +45,8 @@ int SubscriptAt(const std::string &s, std::size_t i)
 
 std::string Apply(const std::string &text)
 {
-    std::string out;
-    FUZZ_CHECK(Call([&] { return "SubscriptIndices(" + Quote(text) + ")"; }, &out,
-                    [&] { return calc::SubscriptIndices(text); }) == Outcome::Returned,
-               "SubscriptIndices(" + Quote(text) + ") threw");
-    return out;
+    return fuzzsupport::Returned([&] { return "SubscriptIndices(" + Quote(text) + ")"; },
+                                 [&] { return calc::SubscriptIndices(text); });
 }
 
 void Check(const std::string &text)

@@ -13,7 +13,6 @@
 
 #include <bit>
 #include <cmath>
-#include <concepts>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -101,23 +100,12 @@ inline const char *Name(Outcome o)
     return "?";
 }
 
-// A description given as a text or as a callable that builds it; callables
-// let the targets build their (costly) descriptions only when a check fails.
-inline std::string Text(const std::string &s)
-{
-    return s;
-}
-
-template <typename D>
-requires std::invocable<const D &> std::string Text(const D &describe)
-{
-    return describe();
-}
-
-// Runs f, storing its result in *result when it returns.  The error classes are
-// told by their exact dynamic type, and each must carry its fixed message (the
-// conversion error's message is checked by the caller, who knows the text).
-// Any other exception aborts, naming what was called.
+// Runs f, storing its result in *result when it returns.  describe() builds
+// the description of the call, so that its cost is paid only when a check
+// fails.  The error classes are told by their exact dynamic type, and each
+// must carry its fixed message (the conversion error's message is checked by
+// the caller, who knows the text).  Any other exception aborts, naming what
+// was called.
 template <typename D, typename R, typename F>
 Outcome Call(const D &describe, R *result, F f, std::string *message = nullptr)
 {
@@ -125,7 +113,6 @@ Outcome Call(const D &describe, R *result, F f, std::string *message = nullptr)
         *result = f();
         return Outcome::Returned;
     } catch (const calc::CalcError &e) {
-        const auto what = [&] { return Text(describe); };
         const std::type_info &type = typeid(e);
         Outcome o;
         const char *expected = nullptr;
@@ -142,24 +129,32 @@ Outcome Call(const D &describe, R *result, F f, std::string *message = nullptr)
             expected = "Floating point overflow";
         } else {
             Fail(__FILE__, __LINE__, "known error class",
-                 what() + " threw a CalcError of another type: " + type.name() + ": " + e.what());
+                 describe() + " threw a CalcError of another type: " + type.name() + ": " +
+                     e.what());
         }
         if (expected != nullptr) {
             FUZZ_CHECK(e.message() == expected && std::strcmp(e.what(), expected) == 0,
-                       what() + " threw " + Name(o) + " with message " + Quote(e.message()));
+                       describe() + " threw " + Name(o) + " with message " + Quote(e.message()));
         }
         if (message != nullptr) {
             *message = e.message();
         }
         return o;
     } catch (const std::exception &e) {
-        const std::string what = Text(describe);
         Fail(__FILE__, __LINE__, "no foreign exception",
-             what + " threw " + typeid(e).name() + ": " + e.what());
+             describe() + " threw " + typeid(e).name() + ": " + e.what());
     } catch (...) {
-        Fail(__FILE__, __LINE__, "no foreign exception",
-             Text(describe) + " threw a non-std exception");
+        Fail(__FILE__, __LINE__, "no foreign exception", describe() + " threw a non-std exception");
     }
+}
+
+// Runs f and returns its result; any error, calc's own included, is a finding.
+template <typename D, typename F> auto Returned(const D &describe, F f)
+{
+    decltype(f()) result{};
+    const Outcome o = Call(describe, &result, f);
+    FUZZ_CHECK(o == Outcome::Returned, describe() + " threw " + Name(o));
+    return result;
 }
 
 // Reads consecutive little-endian fields from the fuzzer's input; missing bytes
@@ -180,6 +175,15 @@ public:
     }
 
     double Double() { return std::bit_cast<double>(Bytes(8)); }
+
+    // A signed 32-bit integer; with fewer than four bytes left, one signed byte.
+    int Integer()
+    {
+        if (Remaining() >= 4) {
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(Bytes(4)));
+        }
+        return static_cast<std::int8_t>(Byte());
+    }
 
     std::size_t Remaining() const { return pos_ < size_ ? size_ - pos_ : 0; }
 

@@ -8,7 +8,6 @@
 
 #include "model.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +30,24 @@ bool Digit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Adds one in the last place of a digit string.  When that carries past the
+// first digit, the digits become 1 followed by zeros, standing one place
+// higher, and the result is true.
+bool AddOneInLastPlace(std::string &digits)
+{
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') {
+        digits[i - 1] = '0';
+        --i;
+    }
+    if (i == 0) {
+        digits.front() = '1';
+        return true;
+    }
+    ++digits[i - 1];
+    return false;
+}
+
 // Rounds a digit string to `keep` digits, ties to even.  *up tells whether
 // the kept digits were incremented, *carry whether that ran past the first digit
 // (the result is then 1 followed by zeros, standing one place higher).
@@ -49,19 +66,8 @@ std::string RoundHalfEven(const std::string &digits, std::size_t keep, bool *up,
     }
     const bool odd = (kept.back() - '0') % 2 == 1;
     *up = next > '5' || (next == '5' && (tail || odd));
-    if (*up) {
-        std::size_t i = kept.size();
-        while (i > 0 && kept[i - 1] == '9') {
-            kept[i - 1] = '0';
-            --i;
-        }
-        if (i == 0) {
-            kept.insert(kept.begin(), '1');
-            kept.pop_back();
-            *carry = 1;
-        } else {
-            ++kept[i - 1];
-        }
+    if (*up && AddOneInLastPlace(kept)) {
+        *carry = 1;
     }
     return kept;
 }
@@ -195,7 +201,6 @@ Number TextToNumber(const std::string &text, char decimal, char thousands)
         scale += carry;
     }
     const std::string decimalText = significant + "e" + std::to_string(scale);
-    errno = 0;
     const double magnitude = std::strtod(decimalText.c_str(), nullptr);
     return {true, negative ? -magnitude : magnitude};
 }
@@ -292,18 +297,8 @@ Digits Cut(const Digits &d, std::size_t m)
         up = nines && (s[n - 2] == '8' || s[n - 2] == '9');
     }
     s.resize(m);
-    if (up) {
-        std::size_t i = m;
-        while (i > 0 && s[i - 1] == '9') {
-            s[i - 1] = '0';
-            --i;
-        }
-        if (i == 0) {
-            s = "1" + std::string(m - 1, '0');
-            ++x;
-        } else {
-            ++s[i - 1];
-        }
+    if (up && AddOneInLastPlace(s)) {
+        ++x;
     }
     return {s, x};
 }

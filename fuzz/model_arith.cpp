@@ -34,45 +34,37 @@ Arith FromFlags(int flags, double value)
     return r;
 }
 
+// Runs `operation` on a and b between clearing and testing the flags.
+template <typename Operation> Arith Checked(Operation operation, double a, double b = 0)
+{
+    volatile double x = a;
+    volatile double y = b;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile double r = operation(x, y);
+    const int flags = std::fetestexcept(kFlags);
+    return FromFlags(flags, r);
+}
+
 } // namespace
 
 Arith Add(double a, double b)
 {
-    volatile double x = a;
-    volatile double y = b;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double r = x + y;
-    const int flags = std::fetestexcept(kFlags);
-    return FromFlags(flags, r);
+    return Checked([](double x, double y) { return x + y; }, a, b);
 }
 
 Arith Multiply(double a, double b)
 {
-    volatile double x = a;
-    volatile double y = b;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double r = x * y;
-    const int flags = std::fetestexcept(kFlags);
-    return FromFlags(flags, r);
+    return Checked([](double x, double y) { return x * y; }, a, b);
 }
 
 Arith Divide(double a, double b)
 {
-    volatile double x = a;
-    volatile double y = b;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double r = x / y;
-    const int flags = std::fetestexcept(kFlags);
-    return FromFlags(flags, r);
+    return Checked([](double x, double y) { return x / y; }, a, b);
 }
 
 Arith SquareRoot(double a)
 {
-    volatile double x = a;
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile double r = std::sqrt(x);
-    const int flags = std::fetestexcept(kFlags);
-    return FromFlags(flags, r);
+    return Checked([](double x, double) { return std::sqrt(x); }, a);
 }
 
 Arith Greater(double a, double b)
