@@ -124,6 +124,18 @@ inline void Click(QWidget *window, const char *button)
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
+// The object names of the five windows, in their fixed order.
+inline constexpr const char *WindowObjectNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering",
+                                                    "fWien"};
+
+// A "window" column with a row for each of the five windows.
+inline void AddRowPerWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : WindowObjectNames)
+        QTest::newRow(name) << QString(name);
+}
+
 // One of the five windows by its object name, or nothing.
 inline QWidget *NamedWindow(const QString &name)
 {

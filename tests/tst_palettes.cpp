@@ -15,8 +15,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 const QColor Cream(255, 251, 240);
 const QColor MoneyGreen(192, 220, 192);
 const QColor Blue(0, 0, 255);
@@ -126,7 +124,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<QString>("window");
         for (const NamedPalette &p : Palettes())
-            for (const char *window : WindowNames)
+            for (const char *window : WindowObjectNames)
                 QTest::newRow(qPrintable(QString("%1/%2").arg(p.name, window)))
                     << p.palette << QString(window);
     }
@@ -155,12 +153,7 @@ private slots:
         }
     }
 
-    void shouldShowLayoutColoursOnDefaultPalette_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : WindowNames)
-            QTest::newRow(window) << QString(window);
-    }
+    void shouldShowLayoutColoursOnDefaultPalette_data() { AddRowPerWindow(); }
 
     void shouldShowLayoutColoursOnDefaultPalette()
     {
@@ -191,7 +184,7 @@ private slots:
         QApplication::setPalette(
             Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230)));
         QVERIFY(StartWindows());
-        for (const char *window : WindowNames) {
+        for (const char *window : WindowObjectNames) {
             const QStringList unreadable = UnreadableTexts(NamedWindow(window));
             QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
         }

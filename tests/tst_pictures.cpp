@@ -16,8 +16,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 const QSize PictureSize(600, 460);
 
 QString PictureOf(QWidget *window)
@@ -59,7 +57,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowNames)
+        for (const char *name : WindowObjectNames)
             if (QWidget *window = NamedWindow(name))
                 window->hide();
         DestroyWindows();
@@ -90,7 +88,7 @@ private slots:
         QCOMPARE(source.size, deviceSize);
     }
 
-    void shouldCarryBothDrawingsOfEveryPicture_data() { AddWindowRows(); }
+    void shouldCarryBothDrawingsOfEveryPicture_data() { AddRowPerWindow(); }
 
     void shouldCarryBothDrawingsOfEveryPicture()
     {
@@ -102,7 +100,7 @@ private slots:
 
     // What the control shows: its own size in device pixels, at 120 ppi the
     // picture itself, above it drawn from the large drawing.
-    void shouldShowPictureAtControlDeviceSize_data() { AddWindowRows(); }
+    void shouldShowPictureAtControlDeviceSize_data() { AddRowPerWindow(); }
 
     void shouldShowPictureAtControlDeviceSize()
     {
@@ -154,13 +152,6 @@ private slots:
     }
 
 private:
-    static void AddWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *name : WindowNames)
-            QTest::newRow(name) << QString(name);
-    }
-
     double deviceScale = 0;
 };
 
