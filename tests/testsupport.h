@@ -192,6 +192,17 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QVERIFY(!window->isVisible());
 }
 
+// Runs `actions` in one of the five windows as the user finds it: the main
+// window as it is, a bridge window opened from the menu, so that its
+// activation has taken over the units.
+inline void InWindow(const QString &name, const std::function<void(QWidget *)> &actions)
+{
+    if (name == "fBridges")
+        actions(fBridges);
+    else
+        WhileShown(name, actions);
+}
+
 // The fixture of every window test: English separators, the five windows
 // created as at start-up and the main window shown and active.
 inline bool StartWindows()

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -212,16 +211,6 @@ void CheckStructure(QWidget *window, const std::vector<Box> &boxes)
     CollectControls(Accessible(window), window->objectName(), unnamed, controls);
     QVERIFY(controls >= int(boxes.size()) + 1);
     QVERIFY2(unnamed.isEmpty(), qPrintable("unnamed: " + unnamed.join(", ")));
-}
-
-// Runs `check` on the window: the main window as it is, a bridge window
-// opened from the menu, so that its activation has taken over the units.
-void InWindow(const QString &name, const std::function<void(QWidget *)> &check)
-{
-    if (name == "fBridges")
-        check(fBridges);
-    else
-        WhileShown(name, [&](QDialog *window) { check(window); });
 }
 
 } // namespace

@@ -131,13 +131,9 @@ private slots:
     void shouldKeepWindowOnScreen()
     {
         QFETCH(QString, window);
-        if (window == "fBridges") {
-            CheckPlacement(fBridges);
-            return;
-        }
         bool checked = false;
-        WhileShown(window, [&](QDialog *dialog) {
-            CheckPlacement(dialog);
+        InWindow(window, [&](QWidget *shown) {
+            CheckPlacement(shown);
             checked = true;
         });
         QVERIFY(checked);

@@ -528,10 +528,7 @@ private slots:
             for (int i = 0; i < int(w.results.size()); ++i)
                 QCOMPARE(Text(shown, w.results[i]), good[i]);
         };
-        if (window == "fBridges")
-            exercise(fBridges);
-        else
-            WhileShown(window, exercise);
+        InWindow(window, exercise);
     }
 };
 
