@@ -203,6 +203,16 @@ inline void InWindow(const QString &name, const std::function<void(QWidget *)> &
         WhileShown(name, actions);
 }
 
+// The main window's default settings handed to the bridge windows, as its
+// menu hands them over, for tests that show the windows without the menu.
+inline void HandOverDefaults()
+{
+    fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
+    fHay->HandOver(1000, 1e-6, 0.001, 3, true);
+    fSchering->HandOver(1000, 1e-6, 3, true);
+    fWien->HandOver(1000, 1e-6, 3, true);
+}
+
 // The fixture of every window test: English separators, the five windows
 // created as at start-up and the main window shown and active.
 inline bool StartWindows()

@@ -46,11 +46,7 @@ private slots:
     {
         PrepareApplication();
         CreateWindows();
-        // The main window's default settings, as its menu hands them over.
-        fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
-        fHay->HandOver(1000, 1e-6, 0.001, 3, true);
-        fSchering->HandOver(1000, 1e-6, 3, true);
-        fWien->HandOver(1000, 1e-6, 3, true);
+        HandOverDefaults();
         deviceScale = qEnvironmentVariable("QUORVANE_DEVICE_SCALE").toDouble();
         QVERIFY(deviceScale > 0);
     }
