@@ -29,28 +29,21 @@ struct Box {
     bool result;
 };
 
+// Maxwell's and Hay's bridges have the same boxes.
+const std::vector<Box> InductanceBridgeBoxes{
+    {"edF", "Frequency f", 'F', false},     {"edR2", "Resistance R2", 'R', false},
+    {"edR3", "Resistance R3", 'R', false},  {"edR1", "Resistance R1", 'R', false},
+    {"edC1", "Capacitance C1", 'C', false}, {"edR4", "Resistance R4", 'R', true},
+    {"edL4", "Inductance L4", 'L', true}};
+
 const std::map<QString, std::vector<Box>> WindowBoxes{
     {"fBridges",
      {{"edR1", "Resistance R1", 'R', false},
       {"edR2", "Resistance R2", 'R', false},
       {"edR3", "Resistance R3", 'R', false},
       {"edR4", "Resistance R4", 'R', true}}},
-    {"fMaxwell",
-     {{"edF", "Frequency f", 'F', false},
-      {"edR2", "Resistance R2", 'R', false},
-      {"edR3", "Resistance R3", 'R', false},
-      {"edR1", "Resistance R1", 'R', false},
-      {"edC1", "Capacitance C1", 'C', false},
-      {"edR4", "Resistance R4", 'R', true},
-      {"edL4", "Inductance L4", 'L', true}}},
-    {"fHay",
-     {{"edF", "Frequency f", 'F', false},
-      {"edR2", "Resistance R2", 'R', false},
-      {"edR3", "Resistance R3", 'R', false},
-      {"edR1", "Resistance R1", 'R', false},
-      {"edC1", "Capacitance C1", 'C', false},
-      {"edR4", "Resistance R4", 'R', true},
-      {"edL4", "Inductance L4", 'L', true}}},
+    {"fMaxwell", InductanceBridgeBoxes},
+    {"fHay", InductanceBridgeBoxes},
     {"fSchering",
      {{"edF", "Frequency f", 'F', false},
       {"edR2", "Resistance R2", 'R', false},
@@ -78,16 +71,15 @@ struct UnitSetting {
     const char *inductance;
 };
 
+const UnitSetting StartUpUnits{{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
+                               "kilohms",
+                               "microfarads",
+                               "millihenries"};
+
 const UnitSetting UnitSettings[] = {
-    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
-     "kilohms",
-     "microfarads",
-     "millihenries"},
+    StartUpUnits,
     {{"mOptionsROhm", "mOptionsCNano", "mOptionsLHenry"}, "ohms", "nanofarads", "henries"},
-    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
-     "kilohms",
-     "microfarads",
-     "millihenries"},
+    StartUpUnits,
 };
 
 QString UnitWords(char quantity, const UnitSetting &units)
