@@ -118,11 +118,6 @@ void TypeInTabOrder(const QStringList &texts)
     }
 }
 
-QString EditText(QWidget *window, const QString &box)
-{
-    return Find<QLineEdit>(window, qPrintable(box))->text();
-}
-
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -284,13 +279,13 @@ private slots:
         WhileOpenedByKeys(bridge, barKey, keys, [&](QDialog *w) {
             QWidget *first = QApplication::focusWidget();
             QTest::keyClick(first, Qt::Key_B, Qt::AltModifier);
-            QCOMPARE(EditText(w, first->objectName()), QString());
+            QCOMPARE(Text(w, qPrintable(first->objectName())), QString());
             TypeInTabOrder(inputs);
             QCOMPARE(QApplication::focusWidget(), Find(w, "btCalc"));
             Keys({Qt::Key_Space});
             QStringList shown;
             for (const QString &box : results)
-                shown << EditText(w, box);
+                shown << Text(w, qPrintable(box));
             QCOMPARE(shown, expected);
 
             // Neither Alt nor F10 does anything in a window without a menu bar.
