@@ -147,18 +147,10 @@ private slots:
     {
         QTest::addColumn<QString>("enter");
         QTest::addColumn<QString>("leave");
-        QTest::newRow("Alt, Alt") << "Alt"
-                                  << "Alt";
-        QTest::newRow("Alt, Esc") << "Alt"
-                                  << "Esc";
-        QTest::newRow("Alt, F10") << "Alt"
-                                  << "F10";
-        QTest::newRow("F10, F10") << "F10"
-                                  << "F10";
-        QTest::newRow("F10, Esc") << "F10"
-                                  << "Esc";
-        QTest::newRow("F10, Alt") << "F10"
-                                  << "Alt";
+        // Either key enters the bar, and any of the three leaves it.
+        for (const char *enter : {"Alt", "F10"})
+            for (const char *leave : {"Alt", "Esc", "F10"})
+                QTest::addRow("%s, %s", enter, leave) << QString(enter) << QString(leave);
     }
 
     void shouldHighlightBridgeInTheBar()
