@@ -40,7 +40,8 @@ struct SeenDialog {
 };
 
 // Answers the next modal message box with `answer`, as the user would by
-// clicking the button, and records what it showed.
+// clicking the button, or with `key` sent to the box, as from the keyboard;
+// and records what it showed.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer(answer)
@@ -49,6 +50,7 @@ public:
         connect(&timer, &QTimer::timeout, this, &DialogAnswerer::poll);
         timer.start();
     }
+    explicit DialogAnswerer(Qt::Key key) : DialogAnswerer() { this->key = key; }
 
     SeenDialog seen;
 
@@ -68,10 +70,14 @@ private:
         if (QPushButton *button = box->defaultButton())
             seen.defaultButton = box->standardButton(button);
         seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;
-        box->button(answer)->click();
+        if (key == Qt::Key_unknown)
+            box->button(answer)->click();
+        else // to the box itself: the window system may not have given it the focus yet
+            QTest::keyClick(box, key);
     }
 
     QMessageBox::StandardButton answer;
+    Qt::Key key = Qt::Key_unknown;
     QTimer timer;
 };
 

@@ -338,23 +338,10 @@ private slots:
     void shouldShowTheAboutBoxAndCloseItWithEnter()
     {
         Keys({Qt::Key_Tab});
-        QString title;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            title = box->windowTitle();
-            // The box, not the focus: on a loaded machine the window system
-            // may not have moved the focus into the box yet.
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        poll.start();
+        DialogAnswerer enter(Qt::Key_Return);
         TapAlt();
         Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Return});
-        QCOMPARE(title, QStringLiteral("About \"Quorvane\""));
+        QCOMPARE(enter.seen.title, QStringLiteral("About \"Quorvane\""));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(fBridges->focusWidget(), Find(fBridges, "edR2"));
         QVERIFY(!MenuBar()->activeAction());
