@@ -166,8 +166,15 @@ inline QString MenuItem(const QString &window)
 // has run by the time the event has been delivered.
 class ActivationSpy : public QObject {
 public:
-    explicit ActivationSpy(QWidget *window) { window->installEventFilter(this); }
-    bool activated = false;
+    explicit ActivationSpy(QWidget *window) : window(window) { window->installEventFilter(this); }
+
+    // Waits until the window's activation is over and it is the modal
+    // window on top; false if that does not come.
+    bool waitUntilOnTop() const
+    {
+        return QTest::qWaitFor(
+            [this] { return activated && QApplication::activeModalWidget() == window; });
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -176,6 +183,10 @@ protected:
             activated = true;
         return false;
     }
+
+private:
+    QWidget *window;
+    bool activated = false;
 };
 
 // Opens a bridge window from the menu, runs `actions` once its activation is
@@ -186,8 +197,7 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QDialog *window = BridgeWindow(name);
     ActivationSpy spy(window);
     QTimer::singleShot(0, window, [window, &spy, actions] {
-        if (QTest::qWaitFor(
-                [&] { return spy.activated && QApplication::activeModalWidget() == window; }))
+        if (spy.waitUntilOnTop())
             actions(window);
         else
             QTest::qFail("window not activated", __FILE__, __LINE__);

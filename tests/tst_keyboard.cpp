@@ -96,8 +96,7 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
     QTimer drive;
     drive.setSingleShot(true);
     QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
-        if (QTest::qWaitFor(
-                [&] { return spy.activated && QApplication::activeModalWidget() == window; })) {
+        if (spy.waitUntilOnTop()) {
             actions(window);
             ran = true;
         }
