@@ -35,6 +35,16 @@ QPalette Palette(const QColor &window, const QColor &base, const QColor &text,
     return palette;
 }
 
+QPalette DarkPalette()
+{
+    return Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230));
+}
+
+QPalette HighContrastPalette()
+{
+    return Palette(Qt::black, Qt::black, Qt::white);
+}
+
 struct NamedPalette {
     const char *name;
     QPalette palette;
@@ -46,8 +56,8 @@ QList<NamedPalette> Palettes()
 {
     return {
         {"default", defaultPalette},
-        {"dark", Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230))},
-        {"high contrast", Palette(Qt::black, Qt::black, Qt::white)},
+        {"dark", DarkPalette()},
+        {"high contrast", HighContrastPalette()},
         {"dark with yellow highlight", Palette(QColor(34, 32, 32), QColor(61, 61, 61),
                                                QColor(231, 228, 224), QColor(240, 200, 0))},
         // A mid grey under black text: the heading's blue must darken here.
@@ -159,7 +169,7 @@ private slots:
     {
         QFETCH(QString, window);
         QWidget *w = NamedWindow(window);
-        SwitchPalette(Palette(Qt::black, Qt::black, Qt::white));
+        SwitchPalette(HighContrastPalette());
         SwitchPalette(defaultPalette);
         const QList<QLineEdit *> creamBoxes = ReadOnlyBoxes(w);
         QVERIFY(creamBoxes.size() >= 2);
@@ -181,8 +191,7 @@ private slots:
     void shouldPairColoursOfWindowsCreatedUnderDarkPalette()
     {
         DestroyWindows();
-        QApplication::setPalette(
-            Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230)));
+        QApplication::setPalette(DarkPalette());
         QVERIFY(StartWindows());
         for (const char *window : WindowObjectNames) {
             const QStringList unreadable = UnreadableTexts(NamedWindow(window));
