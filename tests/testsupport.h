@@ -40,7 +40,8 @@ struct SeenDialog {
 };
 
 // Answers the next modal message box with `answer`, as the user would by
-// clicking the button, and records what it showed.
+// clicking the button, or with `key` sent to the box, as from the keyboard;
+// and records what it showed.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer(answer)
@@ -49,6 +50,7 @@ public:
         connect(&timer, &QTimer::timeout, this, &DialogAnswerer::poll);
         timer.start();
     }
+    explicit DialogAnswerer(Qt::Key key) : DialogAnswerer() { this->key = key; }
 
     SeenDialog seen;
 
@@ -68,10 +70,14 @@ private:
         if (QPushButton *button = box->defaultButton())
             seen.defaultButton = box->standardButton(button);
         seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;
-        box->button(answer)->click();
+        if (key == Qt::Key_unknown)
+            box->button(answer)->click();
+        else // to the box itself: the window system may not have given it the focus yet
+            QTest::keyClick(box, key);
     }
 
     QMessageBox::StandardButton answer;
+    Qt::Key key = Qt::Key_unknown;
     QTimer timer;
 };
 
@@ -124,6 +130,18 @@ inline void Click(QWidget *window, const char *button)
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
+// The object names of the five windows, in their fixed order.
+inline constexpr const char *WindowObjectNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering",
+                                                    "fWien"};
+
+// A "window" column with a row for each of the five windows.
+inline void AddRowPerWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : WindowObjectNames)
+        QTest::newRow(name) << QString(name);
+}
+
 // One of the five windows by its object name, or nothing.
 inline QWidget *NamedWindow(const QString &name)
 {
@@ -148,8 +166,15 @@ inline QString MenuItem(const QString &window)
 // has run by the time the event has been delivered.
 class ActivationSpy : public QObject {
 public:
-    explicit ActivationSpy(QWidget *window) { window->installEventFilter(this); }
-    bool activated = false;
+    explicit ActivationSpy(QWidget *window) : window(window) { window->installEventFilter(this); }
+
+    // Waits until the window's activation is over and it is the modal
+    // window on top; false if that does not come.
+    bool waitUntilOnTop() const
+    {
+        return QTest::qWaitFor(
+            [this] { return activated && QApplication::activeModalWidget() == window; });
+    }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -158,6 +183,10 @@ protected:
             activated = true;
         return false;
     }
+
+private:
+    QWidget *window;
+    bool activated = false;
 };
 
 // Opens a bridge window from the menu, runs `actions` once its activation is
@@ -168,8 +197,7 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QDialog *window = BridgeWindow(name);
     ActivationSpy spy(window);
     QTimer::singleShot(0, window, [window, &spy, actions] {
-        if (QTest::qWaitFor(
-                [&] { return spy.activated && QApplication::activeModalWidget() == window; }))
+        if (spy.waitUntilOnTop())
             actions(window);
         else
             QTest::qFail("window not activated", __FILE__, __LINE__);
@@ -178,6 +206,27 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     });
     Choose(fBridges, qPrintable(MenuItem(name)));
     QVERIFY(!window->isVisible());
+}
+
+// Runs `actions` in one of the five windows as the user finds it: the main
+// window as it is, a bridge window opened from the menu, so that its
+// activation has taken over the units.
+inline void InWindow(const QString &name, const std::function<void(QWidget *)> &actions)
+{
+    if (name == "fBridges")
+        actions(fBridges);
+    else
+        WhileShown(name, actions);
+}
+
+// The main window's default settings handed to the bridge windows, as its
+// menu hands them over, for tests that show the windows without the menu.
+inline void HandOverDefaults()
+{
+    fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
+    fHay->HandOver(1000, 1e-6, 0.001, 3, true);
+    fSchering->HandOver(1000, 1e-6, 3, true);
+    fWien->HandOver(1000, 1e-6, 3, true);
 }
 
 // The fixture of every window test: English separators, the five windows

@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
-#include <functional>
 #include <map>
 #include <span>
 #include <vector>
@@ -30,28 +29,21 @@ struct Box {
     bool result;
 };
 
+// Maxwell's and Hay's bridges have the same boxes.
+const std::vector<Box> InductanceBridgeBoxes{
+    {"edF", "Frequency f", 'F', false},     {"edR2", "Resistance R2", 'R', false},
+    {"edR3", "Resistance R3", 'R', false},  {"edR1", "Resistance R1", 'R', false},
+    {"edC1", "Capacitance C1", 'C', false}, {"edR4", "Resistance R4", 'R', true},
+    {"edL4", "Inductance L4", 'L', true}};
+
 const std::map<QString, std::vector<Box>> WindowBoxes{
     {"fBridges",
      {{"edR1", "Resistance R1", 'R', false},
       {"edR2", "Resistance R2", 'R', false},
       {"edR3", "Resistance R3", 'R', false},
       {"edR4", "Resistance R4", 'R', true}}},
-    {"fMaxwell",
-     {{"edF", "Frequency f", 'F', false},
-      {"edR2", "Resistance R2", 'R', false},
-      {"edR3", "Resistance R3", 'R', false},
-      {"edR1", "Resistance R1", 'R', false},
-      {"edC1", "Capacitance C1", 'C', false},
-      {"edR4", "Resistance R4", 'R', true},
-      {"edL4", "Inductance L4", 'L', true}}},
-    {"fHay",
-     {{"edF", "Frequency f", 'F', false},
-      {"edR2", "Resistance R2", 'R', false},
-      {"edR3", "Resistance R3", 'R', false},
-      {"edR1", "Resistance R1", 'R', false},
-      {"edC1", "Capacitance C1", 'C', false},
-      {"edR4", "Resistance R4", 'R', true},
-      {"edL4", "Inductance L4", 'L', true}}},
+    {"fMaxwell", InductanceBridgeBoxes},
+    {"fHay", InductanceBridgeBoxes},
     {"fSchering",
      {{"edF", "Frequency f", 'F', false},
       {"edR2", "Resistance R2", 'R', false},
@@ -79,16 +71,15 @@ struct UnitSetting {
     const char *inductance;
 };
 
+const UnitSetting StartUpUnits{{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
+                               "kilohms",
+                               "microfarads",
+                               "millihenries"};
+
 const UnitSetting UnitSettings[] = {
-    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
-     "kilohms",
-     "microfarads",
-     "millihenries"},
+    StartUpUnits,
     {{"mOptionsROhm", "mOptionsCNano", "mOptionsLHenry"}, "ohms", "nanofarads", "henries"},
-    {{"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"},
-     "kilohms",
-     "microfarads",
-     "millihenries"},
+    StartUpUnits,
 };
 
 QString UnitWords(char quantity, const UnitSetting &units)
@@ -212,16 +203,6 @@ void CheckStructure(QWidget *window, const std::vector<Box> &boxes)
     CollectControls(Accessible(window), window->objectName(), unnamed, controls);
     QVERIFY(controls >= int(boxes.size()) + 1);
     QVERIFY2(unnamed.isEmpty(), qPrintable("unnamed: " + unnamed.join(", ")));
-}
-
-// Runs `check` on the window: the main window as it is, a bridge window
-// opened from the menu, so that its activation has taken over the units.
-void InWindow(const QString &name, const std::function<void(QWidget *)> &check)
-{
-    if (name == "fBridges")
-        check(fBridges);
-    else
-        WhileShown(name, [&](QDialog *window) { check(window); });
 }
 
 } // namespace

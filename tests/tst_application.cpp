@@ -94,12 +94,7 @@ private slots:
         QVERIFY(probe.Lookups() > 0);
     }
 
-    void shouldGiveEveryWindowTheProgramIcon_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *name : {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"})
-            QTest::newRow(name) << name;
-    }
+    void shouldGiveEveryWindowTheProgramIcon_data() { AddRowPerWindow(); }
 
     void shouldGiveEveryWindowTheProgramIcon()
     {

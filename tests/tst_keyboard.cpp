@@ -96,8 +96,7 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
     QTimer drive;
     drive.setSingleShot(true);
     QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
-        if (QTest::qWaitFor(
-                [&] { return spy.activated && QApplication::activeModalWidget() == window; })) {
+        if (spy.waitUntilOnTop()) {
             actions(window);
             ran = true;
         }
@@ -116,11 +115,6 @@ void TypeInTabOrder(const QStringList &texts)
         QTest::keyClicks(QApplication::focusWidget(), text);
         Keys({Qt::Key_Tab});
     }
-}
-
-QString EditText(QWidget *window, const QString &box)
-{
-    return Find<QLineEdit>(window, qPrintable(box))->text();
 }
 
 } // namespace
@@ -152,18 +146,10 @@ private slots:
     {
         QTest::addColumn<QString>("enter");
         QTest::addColumn<QString>("leave");
-        QTest::newRow("Alt, Alt") << "Alt"
-                                  << "Alt";
-        QTest::newRow("Alt, Esc") << "Alt"
-                                  << "Esc";
-        QTest::newRow("Alt, F10") << "Alt"
-                                  << "F10";
-        QTest::newRow("F10, F10") << "F10"
-                                  << "F10";
-        QTest::newRow("F10, Esc") << "F10"
-                                  << "Esc";
-        QTest::newRow("F10, Alt") << "F10"
-                                  << "Alt";
+        // Either key enters the bar, and any of the three leaves it.
+        for (const char *enter : {"Alt", "F10"})
+            for (const char *leave : {"Alt", "Esc", "F10"})
+                QTest::addRow("%s, %s", enter, leave) << QString(enter) << QString(leave);
     }
 
     void shouldHighlightBridgeInTheBar()
@@ -284,13 +270,13 @@ private slots:
         WhileOpenedByKeys(bridge, barKey, keys, [&](QDialog *w) {
             QWidget *first = QApplication::focusWidget();
             QTest::keyClick(first, Qt::Key_B, Qt::AltModifier);
-            QCOMPARE(EditText(w, first->objectName()), QString());
+            QCOMPARE(Text(w, qPrintable(first->objectName())), QString());
             TypeInTabOrder(inputs);
             QCOMPARE(QApplication::focusWidget(), Find(w, "btCalc"));
             Keys({Qt::Key_Space});
             QStringList shown;
             for (const QString &box : results)
-                shown << EditText(w, box);
+                shown << Text(w, qPrintable(box));
             QCOMPARE(shown, expected);
 
             // Neither Alt nor F10 does anything in a window without a menu bar.
@@ -351,23 +337,10 @@ private slots:
     void shouldShowTheAboutBoxAndCloseItWithEnter()
     {
         Keys({Qt::Key_Tab});
-        QString title;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
-            title = box->windowTitle();
-            // The box, not the focus: on a loaded machine the window system
-            // may not have moved the focus into the box yet.
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-        poll.start();
+        DialogAnswerer enter(Qt::Key_Return);
         TapAlt();
         Keys({Qt::Key_Left, Qt::Key_Down, Qt::Key_Return});
-        QCOMPARE(title, QStringLiteral("About \"Quorvane\""));
+        QCOMPARE(enter.seen.title, QStringLiteral("About \"Quorvane\""));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(fBridges->focusWidget(), Find(fBridges, "edR2"));
         QVERIFY(!MenuBar()->activeAction());

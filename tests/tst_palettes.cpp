@@ -15,8 +15,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 const QColor Cream(255, 251, 240);
 const QColor MoneyGreen(192, 220, 192);
 const QColor Blue(0, 0, 255);
@@ -37,6 +35,16 @@ QPalette Palette(const QColor &window, const QColor &base, const QColor &text,
     return palette;
 }
 
+QPalette DarkPalette()
+{
+    return Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230));
+}
+
+QPalette HighContrastPalette()
+{
+    return Palette(Qt::black, Qt::black, Qt::white);
+}
+
 struct NamedPalette {
     const char *name;
     QPalette palette;
@@ -48,8 +56,8 @@ QList<NamedPalette> Palettes()
 {
     return {
         {"default", defaultPalette},
-        {"dark", Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230))},
-        {"high contrast", Palette(Qt::black, Qt::black, Qt::white)},
+        {"dark", DarkPalette()},
+        {"high contrast", HighContrastPalette()},
         {"dark with yellow highlight", Palette(QColor(34, 32, 32), QColor(61, 61, 61),
                                                QColor(231, 228, 224), QColor(240, 200, 0))},
         // A mid grey under black text: the heading's blue must darken here.
@@ -126,7 +134,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<QString>("window");
         for (const NamedPalette &p : Palettes())
-            for (const char *window : WindowNames)
+            for (const char *window : WindowObjectNames)
                 QTest::newRow(qPrintable(QString("%1/%2").arg(p.name, window)))
                     << p.palette << QString(window);
     }
@@ -155,18 +163,13 @@ private slots:
         }
     }
 
-    void shouldShowLayoutColoursOnDefaultPalette_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : WindowNames)
-            QTest::newRow(window) << QString(window);
-    }
+    void shouldShowLayoutColoursOnDefaultPalette_data() { AddRowPerWindow(); }
 
     void shouldShowLayoutColoursOnDefaultPalette()
     {
         QFETCH(QString, window);
         QWidget *w = NamedWindow(window);
-        SwitchPalette(Palette(Qt::black, Qt::black, Qt::white));
+        SwitchPalette(HighContrastPalette());
         SwitchPalette(defaultPalette);
         const QList<QLineEdit *> creamBoxes = ReadOnlyBoxes(w);
         QVERIFY(creamBoxes.size() >= 2);
@@ -188,10 +191,9 @@ private slots:
     void shouldPairColoursOfWindowsCreatedUnderDarkPalette()
     {
         DestroyWindows();
-        QApplication::setPalette(
-            Palette(QColor(45, 45, 45), QColor(30, 30, 30), QColor(230, 230, 230)));
+        QApplication::setPalette(DarkPalette());
         QVERIFY(StartWindows());
-        for (const char *window : WindowNames) {
+        for (const char *window : WindowObjectNames) {
             const QStringList unreadable = UnreadableTexts(NamedWindow(window));
             QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
         }

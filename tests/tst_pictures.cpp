@@ -16,8 +16,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 const QSize PictureSize(600, 460);
 
 QString PictureOf(QWidget *window)
@@ -48,18 +46,14 @@ private slots:
     {
         PrepareApplication();
         CreateWindows();
-        // The main window's default settings, as its menu hands them over.
-        fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
-        fHay->HandOver(1000, 1e-6, 0.001, 3, true);
-        fSchering->HandOver(1000, 1e-6, 3, true);
-        fWien->HandOver(1000, 1e-6, 3, true);
+        HandOverDefaults();
         deviceScale = qEnvironmentVariable("QUORVANE_DEVICE_SCALE").toDouble();
         QVERIFY(deviceScale > 0);
     }
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowNames)
+        for (const char *name : WindowObjectNames)
             if (QWidget *window = NamedWindow(name))
                 window->hide();
         DestroyWindows();
@@ -90,7 +84,7 @@ private slots:
         QCOMPARE(source.size, deviceSize);
     }
 
-    void shouldCarryBothDrawingsOfEveryPicture_data() { AddWindowRows(); }
+    void shouldCarryBothDrawingsOfEveryPicture_data() { AddRowPerWindow(); }
 
     void shouldCarryBothDrawingsOfEveryPicture()
     {
@@ -102,7 +96,7 @@ private slots:
 
     // What the control shows: its own size in device pixels, at 120 ppi the
     // picture itself, above it drawn from the large drawing.
-    void shouldShowPictureAtControlDeviceSize_data() { AddWindowRows(); }
+    void shouldShowPictureAtControlDeviceSize_data() { AddRowPerWindow(); }
 
     void shouldShowPictureAtControlDeviceSize()
     {
@@ -154,13 +148,6 @@ private slots:
     }
 
 private:
-    static void AddWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *name : WindowNames)
-            QTest::newRow(name) << QString(name);
-    }
-
     double deviceScale = 0;
 };
 

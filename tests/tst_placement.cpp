@@ -15,8 +15,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 // The fixed position of every frame on this screen.
 QPoint FixedPosition(const QWidget *window)
 {
@@ -128,23 +126,14 @@ private slots:
         QCOMPARE(PlacedFrame(fixed, client, frame, available), placed);
     }
 
-    void shouldKeepWindowOnScreen_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : WindowNames)
-            QTest::newRow(window) << QString(window);
-    }
+    void shouldKeepWindowOnScreen_data() { AddRowPerWindow(); }
 
     void shouldKeepWindowOnScreen()
     {
         QFETCH(QString, window);
-        if (window == "fBridges") {
-            CheckPlacement(fBridges);
-            return;
-        }
         bool checked = false;
-        WhileShown(window, [&](QDialog *dialog) {
-            CheckPlacement(dialog);
+        InWindow(window, [&](QWidget *shown) {
+            CheckPlacement(shown);
             checked = true;
         });
         QVERIFY(checked);

@@ -52,14 +52,15 @@ struct WindowData {
     std::vector<const char *> results;
 };
 
+// Maxwell's and Hay's bridges take the same inputs and give the same results.
+const std::vector<InputBox> InductanceBridgeInputs{
+    {"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}};
+const std::vector<const char *> InductanceBridgeResults{"edR4", "edL4"};
+
 const std::vector<WindowData> Windows{
     {"fBridges", {{"edR1", 'R'}, {"edR2", 'R'}, {"edR3", 'R'}}, {"edR4"}},
-    {"fMaxwell",
-     {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}},
-     {"edR4", "edL4"}},
-    {"fHay",
-     {{"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}},
-     {"edR4", "edL4"}},
+    {"fMaxwell", InductanceBridgeInputs, InductanceBridgeResults},
+    {"fHay", InductanceBridgeInputs, InductanceBridgeResults},
     {"fSchering",
      {{"edF", 'F'}, {"edR2", 'R'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edC1", 'C'}},
      {"edR4", "edC4"}},
@@ -528,10 +529,7 @@ private slots:
             for (int i = 0; i < int(w.results.size()); ++i)
                 QCOMPARE(Text(shown, w.results[i]), good[i]);
         };
-        if (window == "fBridges")
-            exercise(fBridges);
-        else
-            WhileShown(window, exercise);
+        InWindow(window, exercise);
     }
 };
 
