@@ -58,6 +58,6 @@ struct CapacitorValues {
     double r4;
 };
 
-// The frame every bridge window shares (close box only), its layout scaled
-// to the screen and its edit boxes prepared as in every window.
+// The frame every bridge window shares (close box only) and its layout
+// scaled to the screen.
 void PrepareBridgeWindow(QDialog *window);
