@@ -431,19 +431,6 @@ void StripTrailingZeros(std::string &digits)
 
 constexpr std::size_t kDigitLimit = 17;
 
-// The 17-digit string from to_chars with its trailing zeros removed.  Those
-// zeros are padding of a short expansion or left by a carry, both of which
-// are dropped, unless the expansion was longer and rounded down onto genuine
-// zeros; *stripped tells the caller that it may have to look closer.
-DecimalDigits FastDigits(double value, bool *stripped)
-{
-    DecimalDigits d = ScientificDigits(value, kDigitLimit - 1);
-    const std::size_t before = d.digits.size();
-    StripTrailingZeros(d.digits);
-    *stripped = d.digits.size() != before;
-    return d;
-}
-
 // Digits from the exact expansion (a double has at most 767 significant
 // digits), rounded to 17 here so that genuine zeros are told from carry zeros.
 DecimalDigits ExactDigits(double value)
@@ -478,8 +465,11 @@ struct ShortDigits {
     int exponent = 0;
 };
 
-// D as FastDigits gives it: the 17 digits of to_chars less trailing zeros;
-// returns whether zeros were removed.
+// The 17 digits from to_chars with their trailing zeros removed.  Those
+// zeros are padding of a short expansion or left by a carry, both of which
+// are dropped, unless the expansion was longer and rounded down onto genuine
+// zeros; returns whether zeros were removed, when the caller may have to
+// look closer.
 bool FastShortDigits(double value, ShortDigits &d)
 {
     // d.ddddddddddddddddde-308 takes 23 characters.
@@ -613,9 +603,11 @@ DecimalDigits SignificantDigits(double value)
     if (value == 0 || !std::isfinite(value)) {
         return {};
     }
-    bool stripped = false;
-    const DecimalDigits d = FastDigits(value, &stripped);
-    return stripped ? ExactDigits(value) : d;
+    ShortDigits d;
+    if (FastShortDigits(value, d)) {
+        return ExactDigits(value);
+    }
+    return {std::string(d.digits, d.count), d.exponent};
 }
 
 std::string FormatGeneral(double value)
