@@ -9,8 +9,6 @@
 
 #include "units.h"
 
-#include <QString>
-
 #include <initializer_list>
 #include <span>
 
