@@ -431,19 +431,6 @@ void StripTrailingZeros(std::string &digits)
 
 constexpr std::size_t kDigitLimit = 17;
 
-// The 17-digit string from to_chars with its trailing zeros removed.  Those
-// zeros are padding of a short expansion or left by a carry, both of which
-// are dropped, unless the expansion was longer and rounded down onto genuine
-// zeros; *stripped tells the caller that it may have to look closer.
-DecimalDigits FastDigits(double value, bool *stripped)
-{
-    DecimalDigits d = ScientificDigits(value, kDigitLimit - 1);
-    const std::size_t before = d.digits.size();
-    StripTrailingZeros(d.digits);
-    *stripped = d.digits.size() != before;
-    return d;
-}
-
 // Digits from the exact expansion (a double has at most 767 significant
 // digits), rounded to 17 here so that genuine zeros are told from carry zeros.
 DecimalDigits ExactDigits(double value)
@@ -478,8 +465,11 @@ struct ShortDigits {
     int exponent = 0;
 };
 
-// D as FastDigits gives it: the 17 digits of to_chars less trailing zeros;
-// returns whether zeros were removed.
+// The 17 digits from to_chars with their trailing zeros removed.  Those
+// zeros are padding of a short expansion or left by a carry, both of which
+// are dropped, unless the expansion was longer and rounded down onto genuine
+// zeros; returns whether zeros were removed, when the caller may have to
+// look closer.
 bool FastShortDigits(double value, ShortDigits &d)
 {
     // d.ddddddddddddddddde-308 takes 23 characters.
@@ -563,6 +553,37 @@ char *WriteUnsigned(char *p, unsigned n)
     return p;
 }
 
+// Writes digits[0..count), the first of them nonzero, in fixed notation with
+// integerCount of them before the separator, or "0", the separator and
+// -integerCount zeros before them where integerCount is not positive; the
+// fraction loses its trailing zeros, and the separator goes with an empty
+// fraction.  Returns the end.
+char *WriteFixed(char *p, const char *digits, std::size_t count, int integerCount)
+{
+    std::size_t from = 0;  // the first fraction digit
+    std::size_t zeros = 0; // between the separator and digits[from]
+    if (integerCount > 0) {
+        from = static_cast<std::size_t>(integerCount);
+        std::memcpy(p, digits, from);
+        p += from;
+    } else {
+        *p++ = '0';
+        zeros = static_cast<std::size_t>(-integerCount);
+    }
+    std::size_t to = count;
+    while (to > from && digits[to - 1] == '0') {
+        --to;
+    }
+    if (to > from) {
+        *p++ = DecimalSeparator();
+        std::memset(p, '0', zeros);
+        p += zeros;
+        std::memcpy(p, digits + from, to - from);
+        p += to - from;
+    }
+    return p;
+}
+
 // Infinities and NaN; null for a finite value.
 const char *NonFiniteText(double value)
 {
@@ -582,9 +603,11 @@ DecimalDigits SignificantDigits(double value)
     if (value == 0 || !std::isfinite(value)) {
         return {};
     }
-    bool stripped = false;
-    const DecimalDigits d = FastDigits(value, &stripped);
-    return stripped ? ExactDigits(value) : d;
+    ShortDigits d;
+    if (FastShortDigits(value, d)) {
+        return ExactDigits(value);
+    }
+    return {std::string(d.digits, d.count), d.exponent};
 }
 
 std::string FormatGeneral(double value)
@@ -597,7 +620,6 @@ std::string FormatGeneral(double value)
     }
     constexpr std::size_t m = 15;
     const ShortDigits d = CutDigits(value, m);
-    const char *const digits = d.digits;
     const int x = d.exponent;
     // At most "-", 15 digits, 5 zeros, the separator, "E-" and 3 digits.
     char text[40];
@@ -606,36 +628,10 @@ std::string FormatGeneral(double value)
     if (value < 0) {
         *p++ = '-';
     }
-    // The digits after the separator: digits[from..m) less trailing zeros,
-    // after zeros leading zeros.
-    std::size_t from = 0;
-    std::size_t zeros = 0;
-    if (x >= -5 && x <= 14) {
-        if (x >= 0) {
-            const auto integer = static_cast<std::size_t>(x) + 1;
-            std::memcpy(p, digits, integer);
-            p += integer;
-            from = integer;
-        } else {
-            *p++ = '0';
-            zeros = static_cast<std::size_t>(-x - 1);
-        }
-    } else {
-        *p++ = digits[0];
-        from = 1;
-    }
-    std::size_t to = m;
-    while (to > from && digits[to - 1] == '0') {
-        --to;
-    }
-    if (to > from || zeros != 0) {
-        *p++ = DecimalSeparator();
-        std::memset(p, '0', zeros);
-        p += zeros;
-        std::memcpy(p, digits + from, to - from);
-        p += to - from;
-    }
-    if (x < -5 || x > 14) {
+    // Fixed notation, or the digits as d.ddd with the exponent after them.
+    const bool fixed = x >= -5 && x <= 14;
+    p = WriteFixed(p, d.digits, m, fixed ? x + 1 : 1);
+    if (!fixed) {
         *p++ = 'E';
         if (x < 0) {
             *p++ = '-';
@@ -754,27 +750,7 @@ std::string FormatValue(double value, int decimals)
             if (k < 0) {
                 *p++ = '-';
             }
-            int fractionFrom = 0; // index in digits of the first fraction digit
-            int zeros = 0;        // zeros between the separator and digits[fractionFrom]
-            if (integerCount > 0) {
-                std::memcpy(p, digits, static_cast<std::size_t>(integerCount));
-                p += integerCount;
-                fractionFrom = integerCount;
-            } else {
-                *p++ = '0';
-                zeros = -integerCount;
-            }
-            int to = count;
-            while (to > fractionFrom && digits[to - 1] == '0') {
-                --to;
-            }
-            if (to > fractionFrom) {
-                *p++ = DecimalSeparator();
-                std::memset(p, '0', static_cast<std::size_t>(zeros));
-                p += zeros;
-                std::memcpy(p, digits + fractionFrom, static_cast<std::size_t>(to - fractionFrom));
-                p += to - fractionFrom;
-            }
+            p = WriteFixed(p, digits, static_cast<std::size_t>(count), integerCount);
             return std::string(text, p);
         }
     }

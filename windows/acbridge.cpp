@@ -3,8 +3,6 @@
 
 #include "acbridge.h"
 
-#include "accessiblenames.h"
-#include "boxlength.h"
 #include "calcutils.h"
 #include "layoutscaling.h"
 #include "unitconversion.h"
@@ -62,6 +60,4 @@ void PrepareBridgeWindow(QDialog *window)
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ScaleToScreen(window, window);
-    LiftLengthLimits(window);
-    NameBoxes(window);
 }

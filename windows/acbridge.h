@@ -9,8 +9,6 @@
 
 #include "units.h"
 
-#include <QString>
-
 #include <initializer_list>
 #include <span>
 
@@ -58,6 +56,6 @@ struct CapacitorValues {
     double r4;
 };
 
-// The frame every bridge window shares (close box only), its layout scaled
-// to the screen and its edit boxes prepared as in every window.
+// The frame every bridge window shares (close box only) and its layout
+// scaled to the screen.
 void PrepareBridgeWindow(QDialog *window);

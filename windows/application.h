@@ -11,7 +11,8 @@
 void SetApplicationIdentity();
 
 // Application-wide look and settings, once the application object exists:
-// the style, the icon, the typeface and the regional number separators.
+// the style, keyboard access, the icon, the typeface and the regional number
+// separators.
 void PrepareApplication();
 
 // Creates the five windows, hidden, in their fixed order; each window's

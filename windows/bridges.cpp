@@ -3,8 +3,6 @@
 
 #include "bridges.h"
 
-#include "accessiblenames.h"
-#include "boxlength.h"
 #include "calcutils.h"
 #include "formevents.h"
 #include "hay.h"
@@ -42,8 +40,6 @@ TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ScaleToScreen(this, ui.centralwidget);
-    LiftLengthLimits(this);
-    NameBoxes(this);
     ConnectHandlers();
     FormCreate();
 }

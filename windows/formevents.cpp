@@ -3,6 +3,8 @@
 
 #include "formevents.h"
 
+#include "accessiblenames.h"
+#include "boxlength.h"
 #include "palettepairing.h"
 #include "pictures.h"
 #include "regionalsettings.h"
@@ -16,6 +18,8 @@ FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
 {
     window->installEventFilter(this);
     PairLayoutColours(window);
+    LiftLengthLimits(window);
+    NameBoxes(window);
 }
 
 bool FormEvents::eventFilter(QObject *watched, QEvent *event)

@@ -16,7 +16,9 @@ class QWidget;
 // (returning from a dialog over it does not count again), keeps Esc from
 // closing it, takes the regional separators again when the desktop
 // announces a change of locale, and keeps the texts of the controls with
-// colours of their own readable on every palette.
+// colours of their own readable on every palette.  Every window makes one,
+// once its layout is scaled to the screen, so its edit boxes are prepared
+// here as well: no length limit, and named for screen readers.
 class FormEvents : public QObject {
 public:
     FormEvents(QWidget *window, std::function<void()> onActivate);

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
 QString UnexpectedErrorText(const QString &message)
 {
     QString m = message;
@@ -18,6 +20,8 @@ QString UnexpectedErrorText(const QString &message)
     return m + QStringLiteral("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
                               "Press Abort to kill the program.");
 }
+
+} // namespace
 
 void ShowUnexpectedError(const QString &message)
 {

@@ -15,7 +15,6 @@
 // The dialog for an error that escaped a handler: "OK" goes on, "Abort" ends
 // the program at once with exit code 0.
 void ShowUnexpectedError(const QString &message);
-QString UnexpectedErrorText(const QString &message);
 
 // Runs one handler; an error it raises ends it here and is reported, a
 // calculation error with its whole message.
