@@ -9,7 +9,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/fuzz.sh" "${QUORVANE_FUZZ_SECONDS:-5}"
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    # Qt wants a runtime folder of the user's; a private one goes with the run.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    export XDG_RUNTIME_DIR
+fi
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)"
 "$root/scripts/check-package.sh"

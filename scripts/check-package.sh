@@ -29,7 +29,7 @@ scratch=$(mktemp -d)
 installed_here=false
 cleanup() {
     if $installed_here && dpkg-query -W quorvane >/dev/null 2>&1; then
-        DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y quorvane >/dev/null 2>&1
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove --purge -y quorvane >/dev/null 2>&1
     fi
     rm -rf "$scratch"
 }
@@ -362,7 +362,7 @@ apt_install() {
     while read -r path; do
         [[ -e "$path" ]] && echo "$path"
     done <"$scratch/paths" >"$scratch/existing"
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends \
         "$copy/${deb##*/}" >"$scratch/apt.log" 2>&1 || {
         tail -n 20 "$scratch/apt.log"
         return 1
@@ -372,7 +372,7 @@ apt_install() {
 
 apt_remove() {
     local ok=0 path
-    DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y quorvane >"$scratch/apt.log" 2>&1 || {
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove --purge -y quorvane >"$scratch/apt.log" 2>&1 || {
         tail -n 20 "$scratch/apt.log"
         return 1
     }

@@ -2,15 +2,27 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the build needs on Debian 12 (only what is missing), then
-# configures and builds Quorvane in ./build.
+# configures Quorvane in ./build and builds it.
+#
+#   setup.sh            everything: the program, its tests, benchmarks, tools
+#                       and the package, with what their checks need
+#   setup.sh --program  only what the program needs, and only the program
 set -euo pipefail
 
-# The toolchain and Qt; a typeface of the widths the layouts were drawn for;
-# clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG for the
-# tool that draws the icon; dpkg-shlibdeps for the Debian package and the tools that
-# check it and what it installs (scripts/check-package.sh).
-packages=(cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation2 clang libclang-rt-14-dev
-    libbenchmark-dev dpkg-dev reuse desktop-file-utils appstream file man-db)
+scope=all
+if [[ "${1:-}" == --program ]]; then
+    scope=program
+fi
+
+# The toolchain and Qt, and a typeface of the widths the layouts were drawn for.
+packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+if [[ $scope == all ]]; then
+    # clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG
+    # for the tool that draws the icon; dpkg-shlibdeps for the Debian package and the
+    # tools that check it and what it installs (scripts/check-package.sh).
+    packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
+        desktop-file-utils appstream file man-db)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,14 +31,37 @@ for package in "${packages[@]}"; do
     fi
 done
 
+# Another package manager may hold the locks (an unattended upgrade, a second
+# set-up): apt waits for dpkg's lock itself; the package lists' lock it only
+# reports, so the update is tried again while that lock is held.
+lock_wait=600
+apt_get() {
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+update_package_lists() {
+    local log waited=0
+    log=$(mktemp)
+    until apt_get update 2>"$log"; do
+        if ! grep -q "Could not get lock" "$log" || ((waited >= lock_wait)); then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     sudo=()
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+    update_package_lists
+    apt_get install -y --no-install-recommends "${missing[@]}"
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,4 +71,8 @@ if [ -n "${CI:-}" ]; then
 fi
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUORVANE_WARNINGS_AS_ERRORS="$werror"
-cmake --build "$root/build" --parallel "$(nproc)"
+if [[ $scope == program ]]; then
+    cmake --build "$root/build" --parallel "$(nproc)" --target quorvane
+else
+    cmake --build "$root/build" --parallel "$(nproc)"
+fi
