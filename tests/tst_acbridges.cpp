@@ -396,6 +396,39 @@ private slots:
                    [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("2.5")); });
     }
 
+    // Every unit there and back, at every number of decimals: each kept
+    // input is the number the user typed again, digit for digit.
+    void shouldGiveTypedInputsBackAfterUnitRoundTrip_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("decimals");
+        for (const QString &window : ValueBoxes.keys()) {
+            for (int decimals = 0; decimals <= 3; ++decimals) {
+                const QString item = QString("mOptionsDecimals%1").arg(decimals);
+                QTest::addRow("%s, %d decimals", qPrintable(window), decimals) << window << item;
+            }
+        }
+    }
+
+    void shouldGiveTypedInputsBackAfterUnitRoundTrip()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, decimals);
+        const QStringList typed{"50", "1.5", "1234.5678", "3.3333333", "0.047", "2.25"};
+        Texts inputs;
+        for (int i = 0; i < InputCount[window]; ++i)
+            inputs[ValueBoxes[window][i]] = typed[i];
+        Choose(fBridges, qPrintable(decimals));
+        WhileShown(window, [&](QDialog *w) { TypeAll(w, inputs); });
+        // Ω, nF and H for one showing, then kΩ, µF and mH again.
+        for (const char *item : {"mOptionsROhm", "mOptionsCNano", "mOptionsLHenry"})
+            Choose(fBridges, item);
+        WhileShown(window, [&](QDialog *w) { QVERIFY(TextsOf(w, inputs.keys()) != inputs); });
+        for (const char *item : {"mOptionsRKiloOhm", "mOptionsCMicro", "mOptionsLMilliHenry"})
+            Choose(fBridges, item);
+        WhileShown(window, [&](QDialog *w) { QCOMPARE(TextsOf(w, inputs.keys()), inputs); });
+    }
+
     void shouldKeepKeptTextsInTheirUnitAfterFailedConversion_data()
     {
         QTest::addColumn<QString>("bad");
@@ -404,8 +437,8 @@ private slots:
         QTest::newRow("not a number") << "abc"
                                       << "\"abc\" is an invalid float."
                                       << "abc";
-        QTest::newRow("too large") << "1e16"
-                                   << "Invalid floating point operation."
+        QTest::newRow("overflows") << "1e306"
+                                   << "Floating point overflow."
                                    << "";
     }
 

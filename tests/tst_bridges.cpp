@@ -335,14 +335,36 @@ private slots:
                                  << QStringList{"1.4", "1", "1"}
                                  << QStringList{"1400", "1000", "1000"} << "Ω"
                                  << "";
+        // A kept input is the user's own number: the decimals shown for
+        // results do not round it.
         QTest::newRow("integer and back")
             << QStringList{"mOptionsDecimals0", "mOptionsROhm", "mOptionsRKiloOhm"}
-            << QStringList{"1.4", "1", "1"} << QStringList{"1", "1", "1"} << "kΩ"
+            << QStringList{"1.4", "1", "1"} << QStringList{"1.4", "1", "1"} << "kΩ"
+            << "";
+        QTest::newRow("to kilo-ohm with all digits")
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
+                           "mOptionsRKiloOhm"}
+            << QStringList{"1.5", "1234.5678", "3.3333333"}
+            << QStringList{"0.0015", "1.2345678", "0.0033333333"} << "kΩ"
+            << "";
+        QTest::newRow("integer, ohm, kilo-ohm and back")
+            << QStringList{"mOptionsDecimals0", "mOptionsKeepInput", "mOptionsROhm",
+                           "mOptionsKeepInput", "mOptionsRKiloOhm", "mOptionsROhm"}
+            << QStringList{"1.5", "1234", "3.3333333"} << QStringList{"1.5", "1234", "3.3333333"}
+            << "Ω"
             << "";
         QTest::newRow("small result")
             << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
                            "mOptionsRKiloOhm"}
-            << QStringList{"0.4", "", ""} << QStringList{"4.00E-4", "", ""} << "kΩ"
+            << QStringList{"0.4", "", ""} << QStringList{"0.0004", "", ""} << "kΩ"
+            << "";
+        QTest::newRow("exponent form and beyond what results can show")
+            << QStringList{"mOptionsROhm"} << QStringList{"1e-9", "1e13", "1e400"}
+            << QStringList{"1E-6", "1E16", "+Inf"} << "Ω"
+            << "";
+        QTest::newRow("fifteen digits")
+            << QStringList{"mOptionsROhm"} << QStringList{"0.1234567890123456789", "", "7"}
+            << QStringList{"123.456789012346", "", "7000"} << "Ω"
             << "";
         QTest::newRow("same unit")
             << QStringList{"mOptionsRKiloOhm"} << QStringList{"2.50", " 1 ", "1e3"}
@@ -379,6 +401,28 @@ private slots:
         QCOMPARE(Text(fBridges, "edR4"), r4);
     }
 
+    void shouldGiveTypedInputsBackAfterUnitRoundTrip_data()
+    {
+        QTest::addColumn<QString>("decimals");
+        for (int decimals = 0; decimals <= 3; ++decimals)
+            QTest::addRow("%d decimals", decimals) << QString("mOptionsDecimals%1").arg(decimals);
+    }
+
+    void shouldGiveTypedInputsBackAfterUnitRoundTrip()
+    {
+        QFETCH(QString, decimals);
+        const QStringList typed{"1.5", "1234.5678", "3.3333333"};
+        Choose(fBridges, qPrintable(decimals));
+        TypeInputs(typed);
+        Choose(fBridges, "mOptionsROhm");
+        QCOMPARE(InputTexts(), (QStringList{"1500", "1234567.8", "3333.3333"}));
+        Choose(fBridges, "mOptionsRKiloOhm");
+        QCOMPARE(InputTexts(), typed);
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), (QStringList{"2743", "2743.5", "2743.48", "2743.484"}
+                                              [decimals.right(1).toInt()]));
+    }
+
     void shouldShrinkUnitLabelWithItsText()
     {
         auto *label = Find<QLabel>(fBridges, "laUR1");
@@ -397,12 +441,9 @@ private slots:
         QTest::newRow("not a number")
             << QStringList{"abc", "2.5", "1"} << "\"abc\" is an invalid float."
             << QStringList{"abc", "2500", "1000"} << "";
-        QTest::newRow("too large for ohm")
-            << QStringList{"2", "1e13", "4"} << "Invalid floating point operation."
+        QTest::newRow("overflows in ohm")
+            << QStringList{"2", "1e306", "4"} << "Floating point overflow."
             << QStringList{"2000", "", "4000"} << "";
-        QTest::newRow("infinite") << QStringList{"2", "3", "1e400"}
-                                  << "Invalid floating point operation."
-                                  << QStringList{"2000", "3000", ""} << "";
     }
 
     void shouldKeepUnitsAndNumbersInStepAfterFailedConversion()

@@ -14,6 +14,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <tuple>
@@ -259,8 +260,10 @@ private:
             const std::optional<double> value = Number(textOf(w, box.name));
             if (!keepInput || !value)
                 m = {value ? std::optional(*value * newFactor) : std::nullopt, 0};
-            else
-                m.tolerance += std::pow(10.0, -decimals) * newFactor;
+            else // written again with 15 significant digits, whatever the decimals;
+                 // below the normal range the multiplication itself rounds
+                m.tolerance += 1e-14 * std::abs(*value * oldFactor) +
+                               std::numeric_limits<double>::denorm_min() * newFactor;
         }
     }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput, int decimals)
+std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput)
 {
     if (rows.factor == rows.shownFactor)
         return {};
@@ -24,9 +24,9 @@ std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput, int decimal
         SetCaption(label, large ? rows.units.largeCaption : rows.units.smallCaption);
     std::exception_ptr error;
     if (keepInput) {
-        error = ConvertKeptInputs(
-            rows.keptInputs,
-            [multiplier](double value) { return calc::Multiply(value, multiplier); }, decimals);
+        error = ConvertKeptInputs(rows.keptInputs, [multiplier](double value) {
+            return calc::Multiply(value, multiplier);
+        });
     }
     rows.shownFactor = rows.factor;
     return error;
@@ -34,13 +34,13 @@ std::exception_ptr BringInLine(const UnitRows &rows, bool keepInput, int decimal
 
 } // namespace
 
-void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput, int decimals,
+void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput,
                           std::span<QLineEdit *const> inputEdits, int inputCount,
                           std::initializer_list<QLineEdit *> results)
 {
     std::exception_ptr firstError;
     for (const UnitRows &rows : quantities) {
-        const std::exception_ptr error = BringInLine(rows, keepInput, decimals);
+        const std::exception_ptr error = BringInLine(rows, keepInput);
         if (!firstError)
             firstError = error;
     }

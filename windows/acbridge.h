@@ -30,7 +30,7 @@ struct UnitRows {
 // the kept inputs, then the inputs are emptied unless kept, the results are
 // emptied and the first input box gets the focus.  A conversion that fails
 // is reported once everything else is done.
-void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput, int decimals,
+void ActivateBridgeWindow(std::initializer_list<UnitRows> quantities, bool keepInput,
                           std::span<QLineEdit *const> inputEdits, int inputCount,
                           std::initializer_list<QLineEdit *> results);
 

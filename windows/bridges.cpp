@@ -151,7 +151,7 @@ void TfBridges::SetResistanceUnit(double factor)
         // A fixed division or multiplication by 1000, not the ratio of the factors.
         double (*convert)(double) = kiloOhm ? +[](double value) { return Divide(value, 1000); }
                                             : +[](double value) { return Multiply(value, 1000); };
-        error = ConvertKeptInputs({InputEdits[0], InputEdits[1], InputEdits[2]}, convert, Decimals);
+        error = ConvertKeptInputs({InputEdits[0], InputEdits[1], InputEdits[2]}, convert);
     }
     ShownResistanceFactor = ResistanceFactor;
     if (error)

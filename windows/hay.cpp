@@ -93,7 +93,7 @@ void TfHay::FormActivate()
           {InputEdits[1], InputEdits[2], InputEdits[3]}},
          {CapacitanceUnits, CapacitanceFactor, ShownCapacitanceFactor, {ui.laUC1}, {InputEdits[4]}},
          {InductanceUnits, InductanceFactor, ShownInductanceFactor, {ui.laUL4}, {}}},
-        KeepInput, Decimals, InputEdits, 5, {ui.edR4, ui.edL4});
+        KeepInput, InputEdits, 5, {ui.edR4, ui.edL4});
 }
 
 void TfHay::btCalcClick()

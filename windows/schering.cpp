@@ -75,7 +75,7 @@ void TfSchering::FormActivate()
                            ShownCapacitanceFactor,
                            {ui.laUC1, ui.laUC3, ui.laUC4},
                            {InputEdits[2], InputEdits[4]}}},
-                         KeepInput, Decimals, InputEdits, 5, {ui.edR4, ui.edC4});
+                         KeepInput, InputEdits, 5, {ui.edR4, ui.edC4});
 }
 
 void TfSchering::btCalcClick()

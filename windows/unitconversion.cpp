@@ -9,7 +9,7 @@
 #include <QLineEdit>
 
 std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
-                                     const std::function<double(double)> &convert, int decimals)
+                                     const std::function<double(double)> &convert)
 {
     std::exception_ptr firstError;
     for (QLineEdit *box : boxes) {
@@ -18,7 +18,7 @@ std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
         try {
             const double value = calc::TextToNumber(ToStd(box->text()));
             try {
-                box->setText(FromStd(calc::FormatValue(convert(value), decimals)));
+                box->setText(FromStd(calc::FormatGeneral(convert(value))));
             } catch (const calc::CalcError &) {
                 box->clear();
                 throw;

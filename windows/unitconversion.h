@@ -11,9 +11,12 @@
 
 class QLineEdit;
 
-// Rewrites every non-empty box with `convert` applied to its number.  A box
-// that fails keeps no number in the old unit: a text that is no number stays
-// as it is, a number that cannot be written in the new unit is emptied.  The
-// other boxes are converted all the same; the first failure is returned.
+// Rewrites every non-empty box with `convert` applied to its number, in the
+// general format with 15 significant digits: the user's own number, not the
+// rounding a result is shown with, so that a unit and back gives the typed
+// value again.  A box that fails keeps no number in the old unit: a text that
+// is no number stays as it is, a number whose conversion overflows is
+// emptied.  The other boxes are converted all the same; the first failure is
+// returned.
 std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
-                                     const std::function<double(double)> &convert, int decimals);
+                                     const std::function<double(double)> &convert);

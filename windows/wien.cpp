@@ -74,7 +74,7 @@ void TfWien::FormActivate()
                            ShownCapacitanceFactor,
                            {ui.laUC1, ui.laUC3},
                            {InputEdits[2], InputEdits[3]}}},
-                         KeepInput, Decimals, InputEdits, 6, {ui.edF});
+                         KeepInput, InputEdits, 6, {ui.edF});
 }
 
 void TfWien::btCalcClick()
