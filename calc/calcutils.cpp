@@ -25,8 +25,14 @@ const std::string &CalcError::message() const noexcept
 }
 
 ConvertError::ConvertError(const std::string &text)
-    : CalcError("\"" + text + "\" is an invalid float")
+    : CalcError("\"" + text + "\" is an invalid float"),
+      boxText(std::make_shared<const std::string>(text))
 {
+}
+
+const std::string &ConvertError::text() const noexcept
+{
+    return *boxText;
 }
 
 InvalidOperation::InvalidOperation() : CalcError("Invalid floating point operation") {}

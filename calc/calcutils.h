@@ -32,6 +32,11 @@ private:
 class ConvertError : public CalcError {
 public:
     explicit ConvertError(const std::string &text);
+    // The box text as it stood in the box.
+    const std::string &text() const noexcept;
+
+private:
+    std::shared_ptr<const std::string> boxText;
 };
 
 class InvalidOperation : public CalcError {

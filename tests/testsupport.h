@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +38,8 @@ struct SeenDialog {
     QList<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget *focusWhenShown = nullptr;
+    QRect frame;
+    QRect screenArea;
 };
 
 // Answers the next modal message box with `answer`, as the user would by
@@ -70,6 +73,8 @@ private:
         if (QPushButton *button = box->defaultButton())
             seen.defaultButton = box->standardButton(button);
         seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;
+        seen.frame = box->frameGeometry();
+        seen.screenArea = box->screen()->availableGeometry();
         if (key == Qt::Key_unknown)
             box->button(answer)->click();
         else // to the box itself: the window system may not have given it the focus yet

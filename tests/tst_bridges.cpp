@@ -9,6 +9,7 @@
 #include "calcutils.h"
 #include "testsupport.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -232,6 +233,42 @@ private slots:
         QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.25"));
     }
 
+    // A pasted page of text is answered at once by a dialog that fits on the
+    // screen: the text shown by its beginning and end.
+    void shouldShowLongBadInputShortened_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1 MB of digits") << QString(1 << 20, '7');
+        QTest::newRow("30000 characters with blanks") << QString("12 ").repeated(10000);
+        QTest::newRow("characters beyond the BMP at the cuts")
+            << QString(79, 'a') + "😀" + QString(300, 'b') + "😀" + QString(79, 'c');
+    }
+
+    void shouldShowLongBadInputShortened()
+    {
+        QFETCH(QString, text);
+        TypeInputs({"2", "", "4"});
+        Paste(fBridges, "edR2", text);
+        QCOMPARE(Text(fBridges, "edR2").size(), text.size());
+        QElapsedTimer clock;
+        clock.start();
+        const SeenDialog seen = AnswerDialog([] { Click(fBridges, "btCalc"); });
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(seen.shown);
+        QVERIFY(seen.text.size() < 400);
+        QVERIFY(seen.text.isValidUtf16());
+        QVERIFY(seen.text.startsWith('"' + text.left(40)));
+        QVERIFY(seen.text.contains(QChar(0x2026)));
+        QVERIFY(
+            seen.text.endsWith(text.right(40) + "\" is an invalid float." + InvalidFloatSuffix));
+        QVERIFY2(seen.screenArea.contains(seen.frame),
+                 qPrintable(QString("%1x%2").arg(seen.frame.width()).arg(seen.frame.height())));
+
+        TypeInputs({"2", "3", "4"});
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+    }
+
     void shouldEndTheProgramOnAbort()
     {
         QProcess child;
@@ -349,7 +386,7 @@ private slots:
             << "";
         QTest::newRow("integer, ohm, kilo-ohm and back")
             << QStringList{"mOptionsDecimals0", "mOptionsKeepInput", "mOptionsROhm",
-                           "mOptionsKeepInput", "mOptionsRKiloOhm", "mOptionsROhm"}
+                           "mOptionsKeepInput", "mOptionsRKiloOhm",  "mOptionsROhm"}
             << QStringList{"1.5", "1234", "3.3333333"} << QStringList{"1.5", "1234", "3.3333333"}
             << "Ω"
             << "";
@@ -419,8 +456,8 @@ private slots:
         Choose(fBridges, "mOptionsRKiloOhm");
         QCOMPARE(InputTexts(), typed);
         Click(fBridges, "btCalc");
-        QCOMPARE(Text(fBridges, "edR4"), (QStringList{"2743", "2743.5", "2743.48", "2743.484"}
-                                              [decimals.right(1).toInt()]));
+        QCOMPARE(Text(fBridges, "edR4"),
+                 (QStringList{"2743", "2743.5", "2743.48", "2743.484"}[decimals.right(1).toInt()]));
     }
 
     void shouldShrinkUnitLabelWithItsText()

@@ -409,6 +409,7 @@ void TestCalcUtils::textToNumberMessageQuotesBoxText()
         QFAIL("no error");
     } catch (const calc::ConvertError &e) {
         QCOMPARE(QString::fromStdString(e.message()), message);
+        QCOMPARE(QString::fromStdString(e.text()), text);
         // what() is the C string, up to a NUL.
         QCOMPARE(QString::fromUtf8(e.what()), message.left(message.indexOf(QChar(0))));
     }

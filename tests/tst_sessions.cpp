@@ -461,14 +461,15 @@ private slots:
         // Pasted texts that no key gives: a NUL character, and texts longer
         // than the 32,767 characters a box would hold by default.  The
         // blanks are trimmed, so only a whole text ends in the "0"; the
-        // digits are no number, and their dialog, slow to lay out, is shown
-        // for the first box of each window.
+        // digits are no number, and their dialog shows them by their first
+        // and last 80 around an ellipsis, for the first box of each window.
         const QString withNul = "1" + QString(QChar(0)) + "x";
         const QString longNumber(40000, '1');
+        const QString longNumberShown = QString(80, '1') + QChar(0x2026) + QString(80, '1');
         const QString longBlanks = QString(40000, ' ') + "0";
         const std::tuple<const char *, QString, QString> pastes[] = {
             {"NUL inside", withNul, invalid.arg("tst_sessions", withNul)},
-            {"40000 digits", longNumber, invalid.arg("tst_sessions", longNumber)},
+            {"40000 digits", longNumber, invalid.arg("tst_sessions", longNumberShown)},
             {"40000 blanks then 0", longBlanks, "Input error: Parameter value must be positive!"},
         };
         for (const WindowData &w : Windows) {

@@ -12,6 +12,24 @@
 
 namespace {
 
+// A box text longer than this is shown by its first and last characters
+// around an ellipsis: a few lines of the dialog, never a page.
+constexpr qsizetype ShownTextLength = 160;
+
+QString Shortened(const QString &text)
+{
+    if (text.size() <= ShownTextLength)
+        return text;
+    qsizetype head = ShownTextLength / 2;
+    qsizetype tail = text.size() - ShownTextLength / 2;
+    // Never half a character outside the Basic Multilingual Plane.
+    if (text.at(head - 1).isHighSurrogate())
+        --head;
+    if (text.at(tail).isLowSurrogate())
+        ++tail;
+    return text.first(head) + QChar(0x2026) + text.sliced(tail);
+}
+
 QString UnexpectedErrorText(const QString &message)
 {
     QString m = message;
@@ -22,6 +40,12 @@ QString UnexpectedErrorText(const QString &message)
 }
 
 } // namespace
+
+QString InvalidFloatMessage(const std::string &boxText)
+{
+    return QLatin1Char('"') + Shortened(QString::fromStdString(boxText)) +
+           QStringLiteral("\" is an invalid float");
+}
 
 void ShowUnexpectedError(const QString &message)
 {

@@ -11,10 +11,15 @@
 #include <QString>
 
 #include <exception>
+#include <string>
 
 // The dialog for an error that escaped a handler: "OK" goes on, "Abort" ends
 // the program at once with exit code 0.
 void ShowUnexpectedError(const QString &message);
+
+// The message for a box text that is not a number, with a long text shown
+// by its beginning and end only, so that the dialog fits on the screen.
+QString InvalidFloatMessage(const std::string &boxText);
 
 // Runs one handler; an error it raises ends it here and is reported, a
 // calculation error with its whole message.
@@ -22,6 +27,8 @@ template <typename Handler> void RunHandler(Handler &&handler)
 {
     try {
         handler();
+    } catch (const calc::ConvertError &error) {
+        ShowUnexpectedError(InvalidFloatMessage(error.text()));
     } catch (const calc::CalcError &error) {
         ShowUnexpectedError(QString::fromStdString(error.message()));
     } catch (const std::exception &error) {
