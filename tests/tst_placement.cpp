@@ -138,6 +138,31 @@ private slots:
         });
         QVERIFY(checked);
     }
+
+    // A position found for another screen, or the user's own, lasts only
+    // for that showing: each opening starts again from the fixed position.
+    void shouldStartFromFixedPositionAtEachOpening_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : WindowObjectNames)
+            if (QString(name) != "fBridges")
+                QTest::newRow(name) << QString(name);
+    }
+
+    void shouldStartFromFixedPositionAtEachOpening()
+    {
+        QFETCH(QString, window);
+        WhileShown(window, [](QWidget *shown) {
+            shown->move(2, 43);
+            QTRY_COMPARE(shown->frameGeometry().topLeft(), QPoint(2, 43));
+        });
+        bool checked = false;
+        WhileShown(window, [&](QWidget *shown) {
+            CheckPlacement(shown);
+            checked = true;
+        });
+        QVERIFY(checked);
+    }
 };
 
 QTEST_MAIN(PlacementTest)

@@ -52,32 +52,44 @@ QRect AvailableArea(const QWidget *window, QPoint fixed)
     return (screen ? screen : window->screen())->availableGeometry();
 }
 
-// Corrects the position once the window system has framed the window, by
-// when it is first activated, then leaves the window to the user.
-class FramePlacement : public QObject {
+// Places the window each time the program shows it, from its fixed
+// position on the screen it opens on, so that a position corrected for an
+// earlier, smaller screen is not kept; once the window system has framed it,
+// by when it is first activated, the position is corrected with the real
+// frame.  Between two showings the window is left to the user.
+class WindowPlacement : public QObject {
 public:
-    FramePlacement(QWidget *window, QPoint fixed, QPoint requested)
-        : QObject(window), window(window), fixed(fixed), requested(requested)
+    WindowPlacement(QWidget *window, QPoint fixed) : QObject(window), window(window), fixed(fixed)
     {
+        Place();
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowActivate) {
-            window->removeEventFilter(this);
+        // A window restored from the task bar is shown by the window system
+        // and stays where it was.
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            Place();
+        else if (event->type() == QEvent::WindowActivate && framePending)
             PlaceInFrame();
-            deleteLater();
-        }
         return false;
     }
 
 private:
+    void Place()
+    {
+        requested = PlacedFrame(fixed, window->size(), Frame(window), AvailableArea(window, fixed));
+        window->move(requested);
+        framePending = true;
+    }
+
     // A window that the window system placed elsewhere of its own accord
     // stays there wherever it fits.
     void PlaceInFrame()
     {
+        framePending = false;
         const QRect frame = window->frameGeometry();
         const QRect available = AvailableArea(window, fixed);
         const QPoint target = PlacedFrame(fixed, window->size(), Frame(window), available);
@@ -89,6 +101,7 @@ private:
     QWidget *window;
     QPoint fixed;
     QPoint requested;
+    bool framePending = false;
 };
 
 } // namespace
@@ -102,9 +115,5 @@ QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const 
 
 void PlaceOnScreen(QWidget *window, QPoint fixed)
 {
-    // A window that is not shown yet is placed by its frame.
-    const QPoint requested =
-        PlacedFrame(fixed, window->size(), Frame(window), AvailableArea(window, fixed));
-    window->move(requested);
-    new FramePlacement(window, fixed, requested);
+    new WindowPlacement(window, fixed);
 }

@@ -21,7 +21,7 @@ class QWidget;
 QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const QRect &available);
 
 // Places the frame of `window`, which is not shown yet, where PlacedFrame
-// puts it on its screen's available area: now with the frame the window
-// system is expected to draw, and once more with the real frame when the
-// window is first activated.
+// puts it on its screen's available area, now and each time the program
+// shows it again: with the frame the window system is expected to draw, and
+// once more with the real frame when the window is then first activated.
 void PlaceOnScreen(QWidget *window, QPoint fixed);
