@@ -20,9 +20,10 @@
 //   bench_startup profile       the program's start-up again, timed step by
 //                               step (command line and application object,
 //                               style, icon, font list, the rest of
-//                               PrepareApplication, each window, first frame)
+//                               PrepareApplication, the main window, first
+//                               frame, then the first bridge window made)
 //                               with the resident memory after each step;
-//                               it repeats CreateWindows' steps itself, so it
+//                               it repeats main()'s steps itself, so it
 //                               follows that function by hand.
 //   bench_startup compare [N]   runs N alternated child processes of `app`
 //                               and `bare` (after 3 warm-up runs of each) and
@@ -46,11 +47,7 @@
 #include "bridges.h"
 #include "commandline.h"
 #include "display.h"
-#include "hay.h"
-#include "maxwell.h"
 #include "programicon.h"
-#include "schering.h"
-#include "wien.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -235,10 +232,10 @@ int RunApp(int &argc, char **argv)
     // The calls the program's main() makes, up to showing the main window.
     const std::unique_ptr<QApplication> application = StartAsTheProgram(argc, argv);
     PrepareApplication();
-    CreateWindows();
-    FirstFrame frame(fBridges);
+    TfBridges mainWindow;
+    FirstFrame frame(&mainWindow);
     ArmFirstFrame(frame);
-    fBridges->show();
+    mainWindow.show();
     QApplication::exec();
     EndChild("app", frame);
     return 0;
@@ -327,18 +324,10 @@ int RunProfile(int &argc, char **argv)
     PrepareApplication();
     steps.Mark("PrepareApplication (rest)");
 
-    // CreateWindows, step by step (PrepareApplication has registered the
-    // resources already).
-    fBridges = new TfBridges;
+    // The main window; the bridge windows come when first opened, and one
+    // of them is timed after the first frame.
+    TfBridges mainWindow;
     steps.Mark("TfBridges (main window)");
-    fMaxwell = new TfMaxwell;
-    steps.Mark("TfMaxwell");
-    fHay = new TfHay;
-    steps.Mark("TfHay");
-    fSchering = new TfSchering;
-    steps.Mark("TfSchering");
-    fWien = new TfWien;
-    steps.Mark("TfWien");
 
     FirstFrame frame(fBridges);
     ArmFirstFrame(frame);
@@ -346,6 +335,8 @@ int RunProfile(int &argc, char **argv)
     steps.Mark("fBridges->show()");
     QApplication::exec();
     steps.Mark("first frame painted (event loop)");
+    mainWindow.BridgeWindow<TfMaxwell>();
+    steps.Mark("TfMaxwell, made at its first opening");
 
     // With everything loaded: what decoding and resampling one picture costs
     // on its own (QImage bypasses the pixmap cache).

@@ -19,9 +19,8 @@ int main(int argc, char *argv[])
     const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
     PrepareApplication();
 
-    CreateWindows();
-    fBridges->show();
-    const int exitCode = QApplication::exec();
-    DestroyWindows();
-    return exitCode;
+    // The bridge windows are made the first time the user opens one.
+    TfBridges mainWindow;
+    mainWindow.show();
+    return QApplication::exec();
 }

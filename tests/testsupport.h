@@ -9,11 +9,7 @@
 
 #include "application.h"
 #include "bridges.h"
-#include "hay.h"
-#include "maxwell.h"
 #include "regionalsettings.h"
-#include "schering.h"
-#include "wien.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -28,6 +24,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 // What a message box showed before it was answered.
 struct SeenDialog {
@@ -147,19 +144,58 @@ inline void AddRowPerWindow()
         QTest::newRow(name) << QString(name);
 }
 
-// One of the five windows by its object name, or nothing.
-inline QWidget *NamedWindow(const QString &name)
+// The main window of the test, made as at start-up; the bridge windows come
+// with it the first time one is asked for.
+inline std::unique_ptr<TfBridges> &MainWindow()
 {
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{fBridges, fMaxwell, fHay, fSchering, fWien})
-        if (window && window->objectName() == name)
-            return window;
-    return nullptr;
+    static std::unique_ptr<TfBridges> window;
+    return window;
 }
 
-inline QDialog *BridgeWindow(const QString &name)
+inline void CreateWindows()
 {
-    return qobject_cast<QDialog *>(NamedWindow(name));
+    MainWindow() = std::make_unique<TfBridges>();
+}
+
+inline void DestroyWindows()
+{
+    MainWindow().reset();
+}
+
+// One of the five windows by its object name, a bridge window created the
+// first time it is asked for; or nothing.
+inline QWidget *NamedWindow(const QString &name)
+{
+    if (!fBridges)
+        return nullptr;
+    if (name == fBridges->objectName())
+        return fBridges;
+    return fBridges->BridgeWindow(name);
+}
+
+inline AcBridgeWindow *BridgeWindow(const QString &name)
+{
+    return fBridges->BridgeWindow(name);
+}
+
+// The description of one of the five windows by its object name.
+inline const BridgeDescription &DescriptionOf(const QString &name)
+{
+    if (name == WheatstoneDescription.windowName)
+        return WheatstoneDescription;
+    for (const BridgeDescription *description : AcBridgeDescriptions)
+        if (name == description->windowName)
+            return *description;
+    qFatal("no window named %s", qPrintable(name));
+}
+
+// A window's value boxes in InputEdits order, and how many are inputs.
+inline QStringList ValueBoxesOf(const QString &name)
+{
+    QStringList boxes;
+    for (const BoxRow &box : DescriptionOf(name).boxes)
+        boxes << box.name;
+    return boxes;
 }
 
 inline QString MenuItem(const QString &window)
@@ -228,10 +264,8 @@ inline void InWindow(const QString &name, const std::function<void(QWidget *)> &
 // menu hands them over, for tests that show the windows without the menu.
 inline void HandOverDefaults()
 {
-    fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
-    fHay->HandOver(1000, 1e-6, 0.001, 3, true);
-    fSchering->HandOver(1000, 1e-6, 3, true);
-    fWien->HandOver(1000, 1e-6, 3, true);
+    for (const BridgeDescription *description : AcBridgeDescriptions)
+        BridgeWindow(description->windowName)->HandOver({1000, 1e-6, 0.001, 3, true});
 }
 
 // The fixture of every window test: English separators, the five windows

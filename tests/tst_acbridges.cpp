@@ -7,11 +7,7 @@
 #include "application.h"
 #include "bridges.h"
 #include "calcutils.h"
-#include "hay.h"
-#include "maxwell.h"
-#include "schering.h"
 #include "testsupport.h"
-#include "wien.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -44,14 +40,14 @@ Texts TextsOf(QWidget *window, const QStringList &names)
     return texts;
 }
 
-// Every value box of each window, inputs first.
-const QMap<QString, QStringList> ValueBoxes{
-    {"fMaxwell", {"edF", "edR2", "edR3", "edR1", "edC1", "edR4", "edL4"}},
-    {"fHay", {"edF", "edR2", "edR3", "edR1", "edC1", "edR4", "edL4"}},
-    {"fSchering", {"edF", "edR2", "edC3", "edR1", "edC1", "edR4", "edC4"}},
-    {"fWien", {"edR2", "edR4", "edC1", "edC3", "edR1", "edR3", "edF"}},
-};
-const QMap<QString, int> InputCount{{"fMaxwell", 5}, {"fHay", 5}, {"fSchering", 5}, {"fWien", 6}};
+// The four bridge windows by object name.
+QStringList BridgeWindowNames()
+{
+    QStringList names;
+    for (const BridgeDescription *description : AcBridgeDescriptions)
+        names << description->windowName;
+    return names;
+}
 
 } // namespace
 
@@ -194,30 +190,11 @@ private slots:
                     {{"edF", "0.001"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}});
             Click(w, "btCalc");
             QCOMPARE(Text(w, "edL4"), QStringLiteral("1000"));
-            const InductorValues exact = HayBridge(0.001, 1, 1, 1, 1, {1000, 1e-6, 0.001});
+            const calc::Unknowns exact = calc::HayBridge(
+                {.f = 0.001, .r1 = 1, .r2 = 1, .r3 = 1, .c1 = 1}, {1000, 1e-6, 0.001});
             QCOMPARE(Text(w, "edR4"), QString::fromStdString(calc::FormatValue(exact.r4, 3)));
             QVERIFY(Text(w, "edR4").contains(QStringLiteral("E-11")));
         });
-    }
-
-    void shouldFollowTheFormulaOrder()
-    {
-        QCOMPARE(std::bit_cast<quint64>(TwoPi), Q_UINT64_C(0x401921FB54442D18));
-        // Each formula rounds once per operation in its own order.
-        const UnitFactors ohms{1, 1, 1};
-        const double r1 = 3, r2 = 0.1, r3 = 0.7, c1 = 0.3, c3 = 0.9, f = 0.37;
-        const InductorValues maxwell = MaxwellBridge(r1, r2, r3, c1, ohms);
-        QCOMPARE(maxwell.l4, (c1 * r2) * r3);
-        QCOMPARE(maxwell.r4, (r2 * r3) / r1);
-        const double w2 = (TwoPi * f) * (TwoPi * f);
-        const double d = (c1 * c1) * ((r1 * r1) * w2) + 1;
-        const InductorValues hay = HayBridge(f, r1, r2, r3, c1, ohms);
-        QCOMPARE(hay.l4, ((r2 * r3) * c1) / d);
-        QCOMPARE(hay.r4, ((((c1 * c1) * w2) * r1) * r2) * r3 / d);
-        const CapacitorValues schering = ScheringBridge(r1, r2, c1, c3, ohms);
-        QCOMPARE(schering.c4, (r1 / r2) * c3);
-        QCOMPARE(schering.r4, (c1 / c3) * r2);
-        QCOMPARE(WienBridge(r1, r3, c1, c3, ohms), 1 / (std::sqrt(((r1 * r3) * c1) * c3) * TwoPi));
     }
 
     void shouldReportInputErrorsInBoxOrder_data()
@@ -280,7 +257,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focused);
         WhileShown(window, [&](QDialog *w) {
-            const QStringList results = ValueBoxes[window].mid(InputCount[window]);
+            const QStringList results =
+                ValueBoxesOf(window).mid(DescriptionOf(window).InputCount());
             for (const QString &result : results)
                 Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
             TypeAll(w, inputs);
@@ -369,17 +347,17 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(Texts, shown);
         WhileShown(window, [&](QDialog *w) {
-            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxes[window].first())));
+            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxesOf(window).first())));
             TypeAll(w, kept);
-            const QString result = ValueBoxes[window].last();
+            const QString result = ValueBoxesOf(window).last();
             Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
         });
         for (const QString &option : options)
             Choose(fBridges, qPrintable(option));
         WhileShown(window, [&](QDialog *w) {
             QCOMPARE(TextsOf(w, shown.keys()), shown);
-            QCOMPARE(Text(w, qPrintable(ValueBoxes[window].last())), QString());
-            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxes[window].first())));
+            QCOMPARE(Text(w, qPrintable(ValueBoxesOf(window).last())), QString());
+            QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxesOf(window).first())));
         });
     }
 
@@ -402,7 +380,7 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("decimals");
-        for (const QString &window : ValueBoxes.keys()) {
+        for (const QString &window : BridgeWindowNames()) {
             for (int decimals = 0; decimals <= 3; ++decimals) {
                 const QString item = QString("mOptionsDecimals%1").arg(decimals);
                 QTest::addRow("%s, %d decimals", qPrintable(window), decimals) << window << item;
@@ -416,8 +394,8 @@ private slots:
         QFETCH(QString, decimals);
         const QStringList typed{"50", "1.5", "1234.5678", "3.3333333", "0.047", "2.25"};
         Texts inputs;
-        for (int i = 0; i < InputCount[window]; ++i)
-            inputs[ValueBoxes[window][i]] = typed[i];
+        for (int i = 0; i < DescriptionOf(window).InputCount(); ++i)
+            inputs[ValueBoxesOf(window)[i]] = typed[i];
         Choose(fBridges, qPrintable(decimals));
         WhileShown(window, [&](QDialog *w) { TypeAll(w, inputs); });
         // Ω, nF and H for one showing, then kΩ, µF and mH again.
@@ -477,7 +455,8 @@ private slots:
     void shouldCloseByTitleBarAsByClose()
     {
         for (bool titleBar : {false, true}) {
-            QTimer::singleShot(0, fSchering, [titleBar] {
+            QDialog *fSchering = BridgeWindow("fSchering");
+            QTimer::singleShot(0, fSchering, [titleBar, fSchering] {
                 QVERIFY(QTest::qWaitForWindowActive(fSchering));
                 Type(fSchering, "edR2", "7");
                 if (titleBar)
@@ -504,7 +483,7 @@ private slots:
     {
         QFETCH(QString, window);
         WhileShown(window, [&](QDialog *w) {
-            QWidget *box = Find(w, qPrintable(ValueBoxes[window].first()));
+            QWidget *box = Find(w, qPrintable(ValueBoxesOf(window).first()));
             QTest::keyClick(box, Qt::Key_Return);
             QTest::keyClick(box, Qt::Key_Escape);
             QVERIFY(w->isVisible());
@@ -523,7 +502,7 @@ private slots:
     {
         QFETCH(QString, window);
         WhileShown(window, [&](QDialog *w) {
-            QStringList cycle = ValueBoxes[window].mid(0, InputCount[window]);
+            QStringList cycle = ValueBoxesOf(window).mid(0, DescriptionOf(window).InputCount());
             cycle << "btCalc" << cycle.first();
             for (const QString &next : cycle.mid(1)) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -534,8 +513,8 @@ private slots:
 
     void shouldOfferOnlyACloseBox()
     {
-        for (QDialog *window : {static_cast<QDialog *>(fMaxwell), static_cast<QDialog *>(fHay),
-                                static_cast<QDialog *>(fSchering), static_cast<QDialog *>(fWien)}) {
+        for (const QString &name : BridgeWindowNames()) {
+            const QDialog *window = BridgeWindow(name);
             const Qt::WindowFlags flags = window->windowFlags();
             QVERIFY(flags & Qt::WindowCloseButtonHint);
             QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

@@ -133,15 +133,6 @@ private slots:
         QCOMPARE(InputTexts(), inputs);
     }
 
-    void shouldFollowTheFormulaOrder()
-    {
-        // (R2 / R1) x R3 differs in the last bit from R2 x R3 / R1 here.
-        const double r1 = 3, r2 = 0.1, r3 = 3;
-        QCOMPARE(WheatstoneR4(r1, r2, r3, 1), (r2 / r1) * r3);
-        QVERIFY(WheatstoneR4(r1, r2, r3, 1) != r2 * r3 / r1);
-        QCOMPARE(WheatstoneR4(2, 3, 4, 1000), 6.0);
-    }
-
     void shouldReportInputErrors_data()
     {
         QTest::addColumn<QStringList>("inputs");

@@ -8,11 +8,7 @@
 
 #include "application.h"
 #include "bridges.h"
-#include "hay.h"
-#include "maxwell.h"
-#include "schering.h"
 #include "testsupport.h"
-#include "wien.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -338,11 +334,7 @@ private slots:
     {
         PrepareApplication();
         CreateWindows();
-        // The main window's default settings, as its menu hands them over.
-        fMaxwell->HandOver(1000, 1e-6, 0.001, 3, true);
-        fHay->HandOver(1000, 1e-6, 0.001, 3, true);
-        fSchering->HandOver(1000, 1e-6, 3, true);
-        fWien->HandOver(1000, 1e-6, 3, true);
+        HandOverDefaults();
         for (const char *name : WindowNames) {
             QWidget *window = NamedWindow(name);
             QVERIFY2(window, name);

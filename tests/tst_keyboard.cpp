@@ -230,7 +230,7 @@ private slots:
         }
         QVERIFY(IsBackIn(Find(fBridges, "edR1")));
         QVERIFY(fBridges->isVisible());
-        QVERIFY(!fMaxwell->isVisible());
+        QVERIFY(!BridgeWindow("fMaxwell")->isVisible());
     }
 
     void shouldCalculateInEachBridgeWindowFromTheKeyboard_data()

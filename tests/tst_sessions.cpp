@@ -134,21 +134,30 @@ std::optional<QStringList> ExpectedResults(const WindowData &window, const QStri
         return QString::fromStdString(calc::FormatValue(value, decimals));
     };
     try {
-        if (name == "fBridges")
-            return QStringList{show(WheatstoneR4(v[0], v[1], v[2], r))};
+        // The values by the boxes' order in each window.
+        if (name == "fBridges") {
+            const calc::Unknowns x =
+                calc::WheatstoneBridge({.r1 = v[0], .r2 = v[1], .r3 = v[2]}, {r});
+            return QStringList{show(x.r4)};
+        }
         if (name == "fMaxwell") {
-            const InductorValues x = MaxwellBridge(v[3], v[1], v[2], v[4], {r, c, l});
+            const calc::Unknowns x =
+                calc::MaxwellBridge({.r1 = v[3], .r2 = v[1], .r3 = v[2], .c1 = v[4]}, {r, c, l});
             return QStringList{show(x.r4), show(x.l4)};
         }
         if (name == "fHay") {
-            const InductorValues x = HayBridge(v[0], v[3], v[1], v[2], v[4], {r, c, l});
+            const calc::Unknowns x = calc::HayBridge(
+                {.f = v[0], .r1 = v[3], .r2 = v[1], .r3 = v[2], .c1 = v[4]}, {r, c, l});
             return QStringList{show(x.r4), show(x.l4)};
         }
         if (name == "fSchering") {
-            const CapacitorValues x = ScheringBridge(v[3], v[1], v[4], v[2], {r, c});
+            const calc::Unknowns x =
+                calc::ScheringBridge({.r1 = v[3], .r2 = v[1], .c1 = v[4], .c3 = v[2]}, {r, c});
             return QStringList{show(x.r4), show(x.c4)};
         }
-        return QStringList{show(WienBridge(v[4], v[5], v[2], v[3], {r, c}))};
+        const calc::Unknowns x =
+            calc::WienBridge({.r1 = v[4], .r3 = v[5], .c1 = v[2], .c3 = v[3]}, {r, c});
+        return QStringList{show(x.f)};
     } catch (const calc::CalcError &) {
         return std::nullopt;
     }

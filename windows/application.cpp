@@ -4,21 +4,16 @@
 #include "application.h"
 
 #include "applicationstyle.h"
-#include "bridges.h"
-#include "hay.h"
 #include "keyboardaccess.h"
-#include "maxwell.h"
 #include "programicon.h"
 #include "regionalsettings.h"
-#include "schering.h"
-#include "wien.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStyle>
 
 // Outside the anonymous namespace: the macro declares the resource function.
-// Registering again is harmless; the tests create the windows many times.
+// Registering again is harmless; the tests prepare the application many times.
 static void RegisterResources()
 {
     Q_INIT_RESOURCE(quorvane);
@@ -40,12 +35,6 @@ void ChooseTypeface()
             return;
         }
     }
-}
-
-template <typename Window> void Destroy(Window *&window)
-{
-    delete window;
-    window = nullptr;
 }
 
 } // namespace
@@ -72,23 +61,5 @@ void PrepareApplication()
     QApplication::setWindowIcon(ProgramIcon());
     ChooseTypeface();
     ReadRegionalSettings();
-}
-
-void CreateWindows()
-{
-    RegisterResources();
-    fBridges = new TfBridges;
-    fMaxwell = new TfMaxwell;
-    fHay = new TfHay;
-    fSchering = new TfSchering;
-    fWien = new TfWien;
-}
-
-void DestroyWindows()
-{
-    Destroy(fWien);
-    Destroy(fSchering);
-    Destroy(fHay);
-    Destroy(fMaxwell);
-    Destroy(fBridges);
+    FollowRegionalSettings();
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-// Start-up and shut-down of the program's windows.
+// What the application sets up before its first window.
 
 // The name, version, organisation and desktop entry the window system and
 // the command line know the program by; may be called before the
@@ -14,8 +14,3 @@ void SetApplicationIdentity();
 // the style, keyboard access, the icon, the typeface and the regional number
 // separators.
 void PrepareApplication();
-
-// Creates the five windows, hidden, in their fixed order; each window's
-// creation handler has run before the next one is created.
-void CreateWindows();
-void DestroyWindows();

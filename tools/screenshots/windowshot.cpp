@@ -11,10 +11,6 @@
 
 #include "application.h"
 #include "bridges.h"
-#include "hay.h"
-#include "maxwell.h"
-#include "schering.h"
-#include "wien.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,16 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-QWidget *NamedWindow(const QString &name)
-{
-    for (QWidget *window : {static_cast<QWidget *>(fBridges), static_cast<QWidget *>(fMaxwell),
-                            static_cast<QWidget *>(fHay), static_cast<QWidget *>(fSchering),
-                            static_cast<QWidget *>(fWien)})
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
 
 // The Wheatstone example of the README; the AC bridges get 50 Hz and ones.
 void TypeExample(QWidget *window)
@@ -96,8 +82,10 @@ int main(int argc, char **argv)
         return 2;
     }
     PrepareApplication();
-    CreateWindows();
-    QWidget *window = NamedWindow(arguments.at(1));
+    TfBridges mainWindow;
+    QWidget *window = &mainWindow;
+    if (arguments.at(1) != mainWindow.objectName())
+        window = mainWindow.BridgeWindow(arguments.at(1));
     if (!window) {
         std::fprintf(stderr, "windowshot: no window %s\n", qPrintable(arguments.at(1)));
         return 2;
@@ -120,6 +108,5 @@ int main(int argc, char **argv)
         });
         fBridges->findChild<QAction *>("mBridge" + arguments.at(1).mid(1))->trigger();
     }
-    DestroyWindows();
     return 0;
 }

@@ -3,7 +3,6 @@
 
 #include "layoutscaling.h"
 
-#include "accessiblenames.h"
 #include "screenplacement.h"
 
 #include <QApplication>
@@ -44,13 +43,13 @@ void ApplyFontHeight(QWidget *widget)
     widget->setFont(font);
 }
 
+} // namespace
+
 void FitToText(QLabel *label)
 {
     if (label->property("autoSize").toBool())
         label->resize(label->sizeHint());
 }
-
-} // namespace
 
 void ScaleToScreen(QWidget *window, QWidget *client)
 {
@@ -80,11 +79,4 @@ void ScaleToScreen(QWidget *window, QWidget *client)
     }
     window->resize(windowSize);
     PlaceOnScreen(window, {Scaled(WindowLeft, factor), Scaled(WindowTop, factor)});
-}
-
-void SetCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    FitToText(label);
-    NameBuddyOf(label);
 }

@@ -1,33 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "formevents.h"
+#include "windowevents.h"
 
-#include "accessiblenames.h"
-#include "boxlength.h"
-#include "palettepairing.h"
 #include "pictures.h"
-#include "regionalsettings.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
-FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
+WindowEvents::WindowEvents(QWidget *window, std::function<void()> onActivate)
     : QObject(window), onActivate(std::move(onActivate))
 {
     window->installEventFilter(this);
-    PairLayoutColours(window);
-    LiftLengthLimits(window);
-    NameBoxes(window);
 }
 
-bool FormEvents::eventFilter(QObject *watched, QEvent *event)
+bool WindowEvents::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::LocaleChange:
-        ReadRegionalSettings();
-        break;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
             return true;

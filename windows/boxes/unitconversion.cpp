@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 
-std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
+std::exception_ptr ConvertKeptInputs(std::span<QLineEdit *const> boxes,
                                      const std::function<double(double)> &convert)
 {
     std::exception_ptr firstError;

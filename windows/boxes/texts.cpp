@@ -3,7 +3,11 @@
 
 #include "texts.h"
 
+#include "accessiblenames.h"
 #include "calcutils.h"
+#include "layoutscaling.h"
+
+#include <QLabel>
 
 std::string ToStd(const QString &text)
 {
@@ -18,4 +22,11 @@ QString FromStd(const std::string &text)
 QString Subscripted(const QString &text)
 {
     return FromStd(calc::SubscriptIndices(ToStd(text)));
+}
+
+void SetCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    FitToText(label);
+    NameBuddyOf(label);
 }

@@ -5,7 +5,10 @@
 
 #include "calcutils.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QString>
 
 char AsciiSeparator(const QString &separator, char fallback)
@@ -44,4 +47,31 @@ void ReadRegionalSettings()
     const QLocale locale;
     calc::SetSeparators(AsciiSeparator(locale.decimalPoint(), '.'),
                         AsciiSeparator(locale.groupSeparator(), ','));
+}
+
+namespace {
+
+class LocaleChangeFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LocaleChange)
+            ReadRegionalSettings();
+        return false;
+    }
+};
+
+} // namespace
+
+void FollowRegionalSettings()
+{
+    // One filter for the application object, however often it is prepared.
+    static QPointer<LocaleChangeFilter> filter;
+    if (!filter) {
+        filter = new LocaleChangeFilter(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(filter);
+    }
 }

@@ -7,7 +7,6 @@
 // window is built.
 
 class QLabel;
-class QString;
 class QWidget;
 
 // Layout geometry is stored in pixels at this density.
@@ -21,6 +20,6 @@ inline constexpr double DesignPixelsPerInch = 120.0;
 // when the window is shown.
 void ScaleToScreen(QWidget *window, QWidget *client);
 
-// Sets a label's caption; a self-sizing label keeps its left and top edges,
-// and the box it labels takes the new caption into its name.
-void SetCaption(QLabel *label, const QString &text);
+// A self-sizing label (the `autoSize` property) fitted to its text, its left
+// and top edges kept.
+void FitToText(QLabel *label);

@@ -3,6 +3,8 @@
 
 #include "accessiblenames.h"
 
+#include "unitnames.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -10,28 +12,8 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
-
-// Screen readers spell unit symbols letter by letter; these are the words.
-QString UnitWords(const QString &symbol)
-{
-    static const std::pair<QString, QString> words[] = {
-        {QStringLiteral("kΩ"), QStringLiteral("kilohms")},
-        {QStringLiteral("Ω"), QStringLiteral("ohms")},
-        {QStringLiteral("µF"), QStringLiteral("microfarads")},
-        {QStringLiteral("nF"), QStringLiteral("nanofarads")},
-        {QStringLiteral("H"), QStringLiteral("henries")},
-        {QStringLiteral("mH"), QStringLiteral("millihenries")},
-        {QStringLiteral("Hz"), QStringLiteral("hertz")},
-    };
-    for (const auto &[unit, word] : words) {
-        if (unit == symbol)
-            return word;
-    }
-    return {};
-}
 
 // Subscript digits are read as "subscript one" or not at all.
 QString PlainDigits(QString text)
@@ -46,7 +28,8 @@ QString PlainDigits(QString text)
 
 QString Spoken(const QString &caption)
 {
-    const QString unit = UnitWords(caption);
+    // Screen readers spell unit symbols letter by letter; these are words.
+    const QString unit = SpokenWords(caption);
     return unit.isEmpty() ? PlainDigits(caption) : unit;
 }
 

@@ -7,7 +7,7 @@
 
 #include <exception>
 #include <functional>
-#include <initializer_list>
+#include <span>
 
 class QLineEdit;
 
@@ -18,5 +18,5 @@ class QLineEdit;
 // is no number stays as it is, a number whose conversion overflows is
 // emptied.  The other boxes are converted all the same; the first failure is
 // returned.
-std::exception_ptr ConvertKeptInputs(std::initializer_list<QLineEdit *> boxes,
+std::exception_ptr ConvertKeptInputs(std::span<QLineEdit *const> boxes,
                                      const std::function<double(double)> &convert);

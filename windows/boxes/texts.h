@@ -8,9 +8,15 @@
 
 #include <QString>
 
+class QLabel;
+
 #include <string>
 
 std::string ToStd(const QString &text);
 QString FromStd(const std::string &text);
 // The text with the component names' index digits written as subscripts.
 QString Subscripted(const QString &text);
+
+// Sets a label's caption; a self-sizing label keeps its left and top edges,
+// and the box it labels takes the new caption into its name.
+void SetCaption(QLabel *label, const QString &text);

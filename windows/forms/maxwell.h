@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The Maxwell bridge window.
+
+#include "bridgewindow.h"
+#include "ui_maxwell.h"
+
+extern const BridgeDescription MaxwellDescription;
+
+class TfMaxwell : public BridgeWindowWith<Ui::TfMaxwell> {
+    Q_OBJECT
+
+public:
+    explicit TfMaxwell(QWidget *parent = nullptr);
+};
