@@ -53,22 +53,42 @@ struct WindowData {
     std::vector<const char *> results;
 };
 
-// Maxwell's and Hay's bridges take the same inputs and give the same results.
-const std::vector<InputBox> InductanceBridgeInputs{
-    {"edF", 'F'}, {"edR2", 'R'}, {"edR3", 'R'}, {"edR1", 'R'}, {"edC1", 'C'}};
-const std::vector<const char *> InductanceBridgeResults{"edR4", "edL4"};
+char QuantityLetter(calc::Quantity quantity)
+{
+    switch (quantity) {
+    case calc::Quantity::Resistance:
+        return 'R';
+    case calc::Quantity::Capacitance:
+        return 'C';
+    case calc::Quantity::Inductance:
+        return 'L';
+    default:
+        return 'F';
+    }
+}
 
-const std::vector<WindowData> Windows{
-    {"fBridges", {{"edR1", 'R'}, {"edR2", 'R'}, {"edR3", 'R'}}, {"edR4"}},
-    {"fMaxwell", InductanceBridgeInputs, InductanceBridgeResults},
-    {"fHay", InductanceBridgeInputs, InductanceBridgeResults},
-    {"fSchering",
-     {{"edF", 'F'}, {"edR2", 'R'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edC1", 'C'}},
-     {"edR4", "edC4"}},
-    {"fWien",
-     {{"edR2", 'R'}, {"edR4", 'R'}, {"edC1", 'C'}, {"edC3", 'C'}, {"edR1", 'R'}, {"edR3", 'R'}},
-     {"edF"}},
-};
+// The five windows' boxes as their descriptions give them.
+const std::vector<WindowData> &Windows()
+{
+    static const std::vector<WindowData> windows = [] {
+        std::vector<const BridgeDescription *> descriptions{&WheatstoneDescription};
+        descriptions.insert(descriptions.end(), AcBridgeDescriptions.begin(),
+                            AcBridgeDescriptions.end());
+        std::vector<WindowData> all;
+        for (const BridgeDescription *description : descriptions) {
+            WindowData window{description->windowName, {}, {}};
+            for (const BoxRow &box : description->boxes) {
+                if (box.known)
+                    window.inputs.push_back({box.name, QuantityLetter(box.quantity)});
+                else
+                    window.results.push_back(box.name);
+            }
+            all.push_back(window);
+        }
+        return all;
+    }();
+    return windows;
+}
 
 const QStringList GoodTexts{"1", "2.5", "1000", "0.004", "47", "3.3E3", "1e-3", ".5"};
 const QStringList BadTexts{"",
@@ -280,7 +300,7 @@ private:
     {
         const char *item = OptionItems[below(std::size(OptionItems))];
         log << QString("choose %1").arg(item);
-        const double oldResistance = shownFactor(Windows[0], 'R');
+        const double oldResistance = shownFactor(Windows()[0], 'R');
         const qsizetype dialogs = dialogLog.texts.size();
         Choose(fBridges, item);
         if (dialogLog.texts.size() > dialogs)
@@ -288,7 +308,7 @@ private:
         const QString option = item;
         if (option == "mOptionsRKiloOhm" || option == "mOptionsROhm") {
             resistance = option == "mOptionsRKiloOhm" ? 1000 : 1;
-            unitChanged(Windows[0], 'R', oldResistance, resistance);
+            unitChanged(Windows()[0], 'R', oldResistance, resistance);
             results["fBridges"] = QStringList{""};
         } else if (option == "mOptionsCMicro" || option == "mOptionsCNano") {
             capacitance = option == "mOptionsCMicro" ? 1e-6 : 1e-9;
@@ -306,14 +326,14 @@ private:
         log << "choose mBridgeWheatstone";
         Choose(fBridges, "mBridgeWheatstone");
         if (!keepInput)
-            for (const InputBox &box : Windows[0].inputs)
-                meaning(Windows[0], box.name) = {};
+            for (const InputBox &box : Windows()[0].inputs)
+                meaning(Windows()[0], box.name) = {};
         results["fBridges"] = QStringList{""};
     }
 
     void openBridge()
     {
-        const WindowData &w = Windows[1 + below(4)];
+        const WindowData &w = Windows()[1 + below(4)];
         log << QString("open %1").arg(w.name);
         // Activation brings the units in line with the settings.
         const double oldR = shownFactor(w, 'R'), oldC = shownFactor(w, 'C');
@@ -342,10 +362,10 @@ private:
         case 0:
         case 1:
         case 2:
-            typeInto(Windows[0]);
+            typeInto(Windows()[0]);
             break;
         case 3:
-            calculate(Windows[0]);
+            calculate(Windows()[0]);
             break;
         case 4:
         case 5:
@@ -378,7 +398,7 @@ private:
             if (Find<QAction>(fBridges, qPrintable(QString("mOptionsDecimals%1").arg(d)))
                     ->isChecked() != (d == decimals))
                 fail("check mark of decimals");
-        for (const WindowData &w : Windows) {
+        for (const WindowData &w : Windows()) {
             for (const InputBox &box : w.inputs) {
                 const Meaning &m = meaning(w, box.name);
                 const std::optional<double> value = Number(textOf(w, box.name));
@@ -481,7 +501,7 @@ private slots:
             {"40000 digits", longNumber, invalid.arg("tst_sessions", longNumberShown)},
             {"40000 blanks then 0", longBlanks, "Input error: Parameter value must be positive!"},
         };
-        for (const WindowData &w : Windows) {
+        for (const WindowData &w : Windows()) {
             for (const InputBox &box : w.inputs) {
                 const bool optional =
                     QString(box.name) == "edF" &&
@@ -512,7 +532,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, dialog);
         QFETCH(bool, pasted);
-        const WindowData &w = *std::find_if(Windows.begin(), Windows.end(),
+        const WindowData &w = *std::find_if(Windows().begin(), Windows().end(),
                                             [&](const WindowData &d) { return window == d.name; });
         auto exercise = [&](QWidget *shown) {
             for (const InputBox &input : w.inputs)
