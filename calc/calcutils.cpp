@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace calc {
 
@@ -223,57 +224,70 @@ bool OrdinarySeparator(char c)
            c != '+' && c != '-';
 }
 
-} // namespace
+// What the syntax found in a text: its sign, and either one of the words or
+// a decimal number's significant digits (from the first nonzero one on, the
+// first 19 of them also as a number) with the counts that place its point.
+struct ReadNumber {
+    enum class Kind { Decimal, Infinity, NaN };
+    Kind kind = Kind::Decimal;
+    bool negative = false;
+    char sig[256];
+    std::size_t count = 0;
+    std::uint64_t integer = 0;
+    long long fractionDigits = 0;
+    long long exponent = 0;
+};
 
-double TextToNumber(const std::string &str)
+// Scan: a thousands separator anywhere, or a "." anywhere when the decimal
+// separator is another character, makes the text no number.  Gives the first
+// decimal separator, the point; a later one is an ordinary character and
+// fails the syntax.
+std::size_t FindPoint(const std::string &str, char decimal, char thousands)
 {
-    const char *const text = str.data();
-    const std::size_t size = str.size();
-    const char decimal = DecimalSeparator();
-    const char thousands = ThousandsSeparator();
-    // A thousands separator anywhere, or a "." anywhere when the decimal
-    // separator is another character, makes the text no number.  Only the
-    // first decimal separator is the point; a later one is an ordinary
-    // character and fails the syntax below.
-    //
-    // When neither separator is a blank, a control character, a letter, a
-    // digit or a sign, none of them can be part of an accepted text except
-    // the decimal separator as the point, and none can stand in the blanks
-    // around it.  Then reading the syntax with every decimal separator taken
-    // for a point candidate gives the same result, and no separate search is
-    // needed: a refused character, or a second separator, fails the syntax.
-    const bool direct = OrdinarySeparator(decimal) && OrdinarySeparator(thousands);
+    const bool refuseThousands = thousands != decimal;
+    const bool refuseDot = decimal != '.';
+    // The refused characters, both the decimal separator when none is.
+    const char refused1 = refuseThousands ? thousands : (refuseDot ? '.' : decimal);
+    const char refused2 = refuseDot ? '.' : refused1;
     std::size_t point = std::string::npos;
-    if (!direct) {
-        const bool refuseThousands = thousands != decimal;
-        const bool refuseDot = decimal != '.';
-        // The refused characters, both the decimal separator when none is.
-        const char refused1 = refuseThousands ? thousands : (refuseDot ? '.' : decimal);
-        const char refused2 = refuseDot ? '.' : refused1;
-        for (std::size_t j = 0; j < size; ++j) {
-            const char c = text[j];
-            if (c == decimal) {
-                if (point == std::string::npos) {
-                    point = j;
-                }
-            } else if (c == refused1 || c == refused2) {
-                throw ConvertError(str);
+    for (std::size_t j = 0; j < str.size(); ++j) {
+        const char c = str[j];
+        if (c == decimal) {
+            if (point == std::string::npos) {
+                point = j;
             }
+        } else if (c == refused1 || c == refused2) {
+            throw ConvertError(str);
         }
     }
+    return point;
+}
 
+// Trim: the text without its leading and trailing control characters and
+// spaces, as [begin, end); 256 or more characters left are no number.
+std::pair<std::size_t, std::size_t> Trimmed(const std::string &str)
+{
     std::size_t begin = 0;
-    std::size_t end = size;
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) {
+    std::size_t end = str.size();
+    while (begin < end && static_cast<unsigned char>(str[begin]) <= 32) {
         ++begin;
     }
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) {
+    while (end > begin && static_cast<unsigned char>(str[end - 1]) <= 32) {
         --end;
     }
     if (end - begin >= 256) {
         throw ConvertError(str);
     }
+    return {begin, end};
+}
 
+// Digits: reads [begin, end) by the syntax, with `point` the position of the
+// decimal point (with `direct`, every decimal separator is a candidate).
+ReadNumber ReadDigits(const std::string &str, std::size_t begin, std::size_t end, std::size_t point,
+                      bool direct, char decimal)
+{
+    const char *const text = str.data();
+    ReadNumber number;
     std::size_t i = begin;
     // A plain character is one before end that is not the point; reading on
     // from i, the plain ones run up to limit.
@@ -281,31 +295,27 @@ double TextToNumber(const std::string &str)
     while (i < limit && text[i] == ' ') {
         ++i;
     }
-    bool negative = false;
     if (i < limit && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        number.negative = text[i] == '-';
         ++i;
     }
     const bool pointInRest = point >= i && point < end;
     if (!pointInRest && EqualsIgnoringCase(text, i, end, "inf")) {
-        const double inf = std::numeric_limits<double>::infinity();
-        return negative ? -inf : inf;
+        number.kind = ReadNumber::Kind::Infinity;
+        return number;
     }
     if (!pointInRest && EqualsIgnoringCase(text, i, end, "nan")) {
-        return std::numeric_limits<double>::quiet_NaN();
+        number.kind = ReadNumber::Kind::NaN;
+        return number;
     }
 
     const std::size_t numberStart = i;
-    // The integer and fraction digits together from the first nonzero one
-    // on; fewer than 256 characters remain, so they fit.
-    char sig[256];
-    std::size_t count = 0;
-    std::uint64_t integer = 0; // the first 19 of them as a number
-    auto take = [&](char c) {
-        if (count < 19) {
-            integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+    // Fewer than 256 characters remain, so the digits fit.
+    auto take = [&number](char c) {
+        if (number.count < 19) {
+            number.integer = number.integer * 10 + static_cast<std::uint64_t>(c - '0');
         }
-        sig[count++] = c;
+        number.sig[number.count++] = c;
     };
     while (i < limit && text[i] == '0') {
         ++i;
@@ -314,12 +324,11 @@ double TextToNumber(const std::string &str)
         take(text[i]);
         ++i;
     }
-    long long fractionDigits = 0;
     if (i < end && (direct ? text[i] == decimal : i == point)) {
         ++i;
         limit = end;
         const std::size_t fractionStart = i;
-        if (count == 0) {
+        if (number.count == 0) {
             while (i < end && text[i] == '0') {
                 ++i;
             }
@@ -328,9 +337,8 @@ double TextToNumber(const std::string &str)
             take(text[i]);
             ++i;
         }
-        fractionDigits = static_cast<long long>(i - fractionStart);
+        number.fractionDigits = static_cast<long long>(i - fractionStart);
     }
-    long long exponent = 0;
     if (i < limit && (text[i] == 'E' || text[i] == 'e')) {
         if (i + 1 == end) {
             throw ConvertError(str);
@@ -344,35 +352,49 @@ double TextToNumber(const std::string &str)
         // Any number of exponent digits is allowed; past a billion the value
         // is infinite or zero anyway, so the exponent saturates there.
         while (i < limit && IsDigit(text[i])) {
-            if (exponent < 1'000'000'000) {
-                exponent = exponent * 10 + (text[i] - '0');
+            if (number.exponent < 1'000'000'000) {
+                number.exponent = number.exponent * 10 + (text[i] - '0');
             }
             ++i;
         }
         if (exponentNegative) {
-            exponent = -exponent;
+            number.exponent = -number.exponent;
         }
     }
     if (i != end || i == numberStart) {
         throw ConvertError(str);
     }
+    return number;
+}
 
-    if (count == 0) {
-        return negative ? -0.0 : 0.0;
+// Convert: the nearest double to what was read.
+double Converted(ReadNumber &number)
+{
+    if (number.kind == ReadNumber::Kind::Infinity) {
+        const double inf = std::numeric_limits<double>::infinity();
+        return number.negative ? -inf : inf;
     }
-    long long scale = exponent - fractionDigits;
+    if (number.kind == ReadNumber::Kind::NaN) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if (number.count == 0) {
+        return number.negative ? -0.0 : 0.0;
+    }
+    long long scale = number.exponent - number.fractionDigits;
     // An integer of at most 2^53 and a power of ten of at most 10^22 are both
     // exact doubles, so one multiplication or division rounds the exact
     // decimal value once, to nearest with ties to even: the nearest double.
-    if (count <= 19 && integer <= (std::uint64_t{1} << 53) && scale >= -LargestExactPowerOfTen &&
-        scale <= LargestExactPowerOfTen) {
-        const double m = static_cast<double>(integer);
+    if (number.count <= 19 && number.integer <= (std::uint64_t{1} << 53) &&
+        scale >= -LargestExactPowerOfTen && scale <= LargestExactPowerOfTen) {
+        const double m = static_cast<double>(number.integer);
         const double magnitude =
             scale >= 0 ? m * ExactPowersOfTen[scale] : m / ExactPowersOfTen[-scale];
-        return negative ? -magnitude : magnitude;
+        return number.negative ? -magnitude : magnitude;
     }
     // Only 19 significant digits count; the rest round the 19th, ties to even.
     constexpr std::size_t kept = 19;
+    char *const sig = number.sig;
+    std::size_t count = number.count;
     if (count > kept) {
         const char first = sig[kept];
         bool up = first > '5';
@@ -392,7 +414,26 @@ double TextToNumber(const std::string &str)
         }
     }
     const double magnitude = DecimalToDouble(sig, count, scale);
-    return negative ? -magnitude : magnitude;
+    return number.negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double TextToNumber(const std::string &str)
+{
+    const char decimal = DecimalSeparator();
+    // When neither separator is a blank, a control character, a letter, a
+    // digit or a sign, none of them can be part of an accepted text except
+    // the decimal separator as the point, and none can stand in the blanks
+    // around it.  Then reading the syntax with every decimal separator taken
+    // for a point candidate gives the same result, and no separate scan is
+    // needed: a refused character, or a second separator, fails the syntax.
+    const bool direct = OrdinarySeparator(decimal) && OrdinarySeparator(ThousandsSeparator());
+    const std::size_t point =
+        direct ? std::string::npos : FindPoint(str, decimal, ThousandsSeparator());
+    const auto [begin, end] = Trimmed(str);
+    ReadNumber number = ReadDigits(str, begin, end, point, direct, decimal);
+    return Converted(number);
 }
 
 // ---------------------------------------------------------------------------
