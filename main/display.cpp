@@ -7,21 +7,84 @@
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 
 namespace {
 
 // A message Qt gave while the application object was being constructed.
+// Qt's own messages without a category carry none (not even "default"),
+// and are passed on so.
 struct HeldMessage {
     QtMsgType type;
-    QByteArray category;
+    std::optional<QByteArray> category;
     QString text;
 };
 
 QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> heldMessages;
+
+// The platform asked for, as Qt reads it: the -platform argument, else
+// QT_QPA_PLATFORM; with how it was asked for, for the message.
+struct Request {
+    QString platform;
+    QString how;
+};
+Request request;
+
+Request RequestOf(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform") {
+            const QString value = QString::fromLocal8Bit(argv[i + 1]);
+            return {value, QStringLiteral("-platform ") + value};
+        }
+    }
+    const QString value = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return {value, QStringLiteral("QT_QPA_PLATFORM=") + value};
+}
+
+// A window system, the platform plugins that reach it and what it needs.
+struct WindowSystem {
+    const char *plugin; // the plugin's name, or the start of its names
+    const char *name;
+    const char *aDisplay;
+    const char *variable;
+    const char *server;
+    const char *package; // where Debian keeps its plugins apart from Qt's own
+};
+
+constexpr WindowSystem windowSystems[] = {
+    {"xcb", "X11", "an X11 display", "DISPLAY", "a running X server", nullptr},
+    {"wayland", "Wayland", "a Wayland display", "WAYLAND_DISPLAY",
+     "the socket of a running Wayland compositor", "qt6-wayland"},
+};
+
+const WindowSystem *WindowSystemOf(const QString &plugin)
+{
+    for (const WindowSystem &system : windowSystems) {
+        if (plugin.startsWith(QLatin1String(system.plugin)))
+            return &system;
+    }
+    return nullptr;
+}
+
+// "NAME=value" for each of these variables that is set, joined by ", ".
+QString SetVariables(std::initializer_list<const char *> variables)
+{
+    QStringList set;
+    for (const char *variable : variables) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            set << QStringLiteral("%1=%2").arg(QLatin1String(variable), value);
+    }
+    return set.join(QLatin1String(", "));
+}
 
 // The one line for the failure, from what Qt said about it.
 QString FailureLine(const QString &fatal)
@@ -29,22 +92,51 @@ QString FailureLine(const QString &fatal)
     const QString program = QCoreApplication::applicationName() + QLatin1String(": ");
     static const QRegularExpression missingPlugin(
         QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    static const QRegularExpression availablePlugins(
+        QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+    const QString available = availablePlugins.match(fatal).captured(1);
     for (const HeldMessage &message : heldMessages) {
         const QRegularExpressionMatch match = missingPlugin.match(message.text);
         if (!match.hasMatch())
             continue;
-        static const QRegularExpression available(
-            QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
+        const QString plugin = match.captured(1);
+        const WindowSystem *system = WindowSystemOf(plugin);
+        if (system && system->package) {
+            if (!request.platform.isEmpty())
+                return program + QStringLiteral("no window system plugin \"%1\": install the "
+                                                "package %2, or set QT_QPA_PLATFORM to one of "
+                                                "those installed: %3")
+                                     .arg(plugin, QLatin1String(system->package), available);
+            // Qt chose it for the session it found.
+            QString session = SetVariables({system->variable, "XDG_SESSION_TYPE"});
+            if (!session.isEmpty())
+                session = QStringLiteral(" (%1)").arg(session);
+            return program +
+                   QStringLiteral("no window system plugin for the %1 session%2: "
+                                  "install the package %3")
+                       .arg(QLatin1String(system->name), session, QLatin1String(system->package));
+        }
         return program + QStringLiteral("no window system plugin \"%1\": set QT_QPA_PLATFORM to "
                                         "one of those installed: %2")
-                             .arg(match.captured(1), available.match(fatal).captured(1));
+                             .arg(plugin, available);
     }
-    QString where;
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (!value.isEmpty())
-            where += QStringLiteral(" %1=%2").arg(QLatin1String(variable), value);
+    // One window system asked for: only its own variable can help.
+    if (!request.platform.contains(QLatin1Char(';'))) {
+        if (const WindowSystem *system = WindowSystemOf(request.platform.section(QLatin1Char(':'), 0, 0))) {
+            const QString value = qEnvironmentVariable(system->variable);
+            const QString which =
+                value.isEmpty()
+                    ? QStringLiteral("%1 (%2)").arg(QLatin1String(system->aDisplay), request.how)
+                    : QStringLiteral("the %1 display (%2, %3=%4)")
+                          .arg(QLatin1String(system->name), request.how,
+                               QLatin1String(system->variable), value);
+            return program +
+                   QStringLiteral("cannot open %1: set %2 to %3, or "
+                                  "QT_QPA_PLATFORM=offscreen to run without one")
+                       .arg(which, QLatin1String(system->variable), QLatin1String(system->server));
+        }
     }
+    const QString where = SetVariables({"DISPLAY", "WAYLAND_DISPLAY"});
     if (where.isEmpty())
         return program + QStringLiteral("cannot open a display: set DISPLAY (X11) or "
                                         "WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen "
@@ -52,12 +144,13 @@ QString FailureLine(const QString &fatal)
     return program + QStringLiteral("cannot open the display (%1): set DISPLAY (X11) or "
                                     "WAYLAND_DISPLAY (Wayland) to a running display server, or "
                                     "QT_QPA_PLATFORM=offscreen to run without one")
-                         .arg(where.mid(1));
+                         .arg(where);
 }
 
 void Pass(const HeldMessage &message)
 {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+    const QMessageLogContext context(nullptr, 0, nullptr,
+                                     message.category ? message.category->constData() : nullptr);
     previousHandler(message.type, context, message.text);
 }
 
@@ -70,7 +163,10 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         std::fflush(nullptr);
         std::_Exit(1);
     }
-    heldMessages.append({type, QByteArray(context.category), text});
+    std::optional<QByteArray> category;
+    if (context.category)
+        category = QByteArray(context.category);
+    heldMessages.append({type, category, text});
     if (type == QtFatalMsg) {
         // Any other fatal error stays Qt's, with what led up to it.
         qInstallMessageHandler(previousHandler);
@@ -83,6 +179,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 std::unique_ptr<QApplication> ConnectToDisplay(int &argc, char **argv)
 {
+    request = RequestOf(argc, argv);
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);

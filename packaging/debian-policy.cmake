@@ -3,8 +3,9 @@
 
 # Run by CPack on its staging folder just before it makes the Debian package:
 # what Debian's policy asks of an installed package beyond the install rules.
-# Manual pages are compressed, and the package's documentation folder holds
-# its copyright file and its changelog.
+# Manual pages are compressed, the program loses the compiler's .comment and
+# the .note section as dh_strip removes them, and the package's
+# documentation folder holds its copyright file and its changelog.
 
 if(NOT CPACK_GENERATOR STREQUAL "DEB")
     return()
@@ -19,6 +20,15 @@ function(compress file)
         message(FATAL_ERROR "gzip ${file}: ${status}")
     endif()
 endfunction()
+
+file(GLOB programs "${usr}/bin/*")
+foreach(program IN LISTS programs)
+    execute_process(COMMAND "${CPACK_QUORVANE_STRIP}" --remove-section=.comment
+                            --remove-section=.note "${program}" RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "strip ${program}: ${status}")
+    endif()
+endforeach()
 
 file(GLOB pages "${usr}/share/man/man*/*")
 foreach(page IN LISTS pages)

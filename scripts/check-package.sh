@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in ./build (configured by scripts/setup.sh) and
 # checks what it installs with the tools a distribution would use: the REUSE
-# licence data, the package's fields and contents, the desktop entry, the
+# licence data, lintian, the program's hardening, the package's fields and
+# contents, the desktop entry, the
 # AppStream metainfo, the icons, the manual page and the installed program's
 # command line. The package is unpacked into a scratch root; run as root, it
 # is also installed on this machine with apt-get, checked from PATH and
@@ -129,6 +130,8 @@ control_fields() {
         echo "Depends lacks the Qt libraries that dpkg-shlibdeps finds"
         ok=1
     }
+    value=$(field Recommends)
+    expect Recommends "$value" '^(qt6-wayland, qt6-translations-l10n|qt6-translations-l10n, qt6-wayland)$'
     value=$(field Description)
     expect Description "$(head -n 1 <<<"$value")" '^[^ ].+'
     if (($(wc -l <<<"$value") < 2)); then
@@ -172,14 +175,75 @@ cmake_install() {
     same_files "$scratch/expected-prefix" "$scratch/installed"
 }
 
+# lintian at every level, informational, pedantic and experimental tags
+# included: none may be reported but the one below. The bridge descriptions
+# are the windows' own texts, kept word for word, "This allows to calculate"
+# included; lintian finds that phrase in the program and reports it once.
+lintian_allowed=(
+    'I: quorvane: spelling-error-in-binary "allows to" "allows one to" [usr/bin/quorvane]'
+)
+
+lintian_tags() {
+    local output status line ok=0
+    output=$(lintian --display-info --pedantic --display-experimental "$deb" 2>&1)
+    status=$?
+    # lintian's own note on being run as root is no finding.
+    output=$(grep -v '^running with root privileges is not recommended!$' <<<"$output")
+    [[ -n "$output" ]] && printf '%s\n' "$output"
+    if ((status != 0)); then
+        echo "lintian: exit status $status"
+        ok=1
+    fi
+    while read -r line; do
+        [[ -z "$line" ]] && continue
+        if ! printf '%s\n' "${lintian_allowed[@]}" | grep -qxF -- "$line"; then
+            echo "not allowed: $line"
+            ok=1
+        fi
+    done <<<"$output"
+    ((ok == 0)) && echo "no tag but the allowed spelling tag of the bridge descriptions"
+    return $ok
+}
+
+# The program as Debian's hardening flags and dh_strip leave it: a
+# position-independent executable with a read-only GOT bound at start
+# (RELRO and BIND_NOW), stack protector and fortified libc calls, and no
+# symbol table, debugging information or .comment section.
+hardening() {
+    local program=$1 ok=0 header dynamic segments sections imports
+    header=$(readelf -hW "$program") || return 1
+    dynamic=$(readelf -dW "$program")
+    segments=$(readelf -lW "$program")
+    sections=$(readelf -SW "$program")
+    imports=$(nm -D --undefined-only "$program")
+    grep -q 'Type:[[:space:]]*DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
+        { echo "not a position-independent executable"; ok=1; }
+    grep -q 'GNU_RELRO' <<<"$segments" || { echo "no RELRO segment"; ok=1; }
+    grep -Eq '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" || { echo "no BIND_NOW"; ok=1; }
+    grep -q ' __stack_chk_fail' <<<"$imports" || { echo "no stack protector"; ok=1; }
+    grep -Eq ' __[a-z_]+_chk(@|$)' <<<"$imports" || { echo "no fortified libc call"; ok=1; }
+    local section
+    for section in .comment .note .symtab .debug_info; do
+        if grep -q "] ${section//./\\.} " <<<"$sections"; then
+            echo "section $section is left"
+            ok=1
+        fi
+    done
+    ((ok == 0)) && echo "PIE, RELRO, BIND_NOW, stack protector, fortified calls: $(
+        grep -Eo ' __[a-z_]+_chk(@|$)' <<<"$imports" | tr -d ' @' | sort -u | tr '\n' ' ')stripped"
+    return $ok
+}
+
+# desktop-file-validate prints nothing for an entry it finds nothing in, not
+# even a hint.
 desktop_entry() {
     local file=$1/share/applications/$app_id.desktop output
     output=$(desktop-file-validate "$file" 2>&1) || {
         printf '%s\n' "$output"
         return 1
     }
-    [[ -n "$output" ]] && printf '%s\n' "$output"
-    if grep -Eq ': (error|warning): ' <<<"$output"; then
+    if [[ -n "$output" ]]; then
+        printf '%s\n' "$output"
         return 1
     fi
     grep -qx "Icon=$app_id" "$file" || {
@@ -397,12 +461,14 @@ if [[ ! -f "$deb" ]]; then
     exit 1
 fi
 check "reuse lint" reuse_lint
+check "lintian: no error, warning or other tag" lintian_tags
 check "dpkg-deb --info: control fields" control_fields
 check "dpkg-deb --contents: installed files" contents
 check "cmake --install into a prefix: the same files" cmake_install
 
 stage="$scratch/stage"
 dpkg-deb -x "$deb" "$stage"
+check "hardening and stripping of usr/bin/quorvane" hardening "$stage/usr/bin/quorvane"
 check "desktop-file-validate" desktop_entry "$stage/usr"
 check "appstreamcli validate --no-net" metainfo "$stage"
 check "icons: sizes and formats" icons "$stage/usr"

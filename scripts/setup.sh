@@ -19,9 +19,10 @@ packages=(cmake g++ make qt6-base-dev fonts-liberation2)
 if [[ $scope == all ]]; then
     # clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG
     # for the tool that draws the icon; dpkg-shlibdeps for the Debian package and the
-    # tools that check it and what it installs (scripts/check-package.sh).
+    # tools that check it and what it installs (scripts/check-package.sh); Qt's
+    # Wayland plugin for the command-line test's Wayland starts.
     packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
-        desktop-file-utils appstream file man-db)
+        desktop-file-utils appstream file man-db lintian qt6-wayland)
 fi
 
 missing=()

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #include <sys/syscall.h>
 
@@ -40,11 +44,12 @@ struct Run {
     QByteArray err;
 };
 
-Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environment)
+Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environment,
+             const QString &program = Program)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(Program, arguments);
+    process.start(program, arguments);
     Run run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -82,6 +87,43 @@ QString UnusedDisplay()
         ++number;
     return QStringLiteral(":%1").arg(number);
 }
+
+// The program copied into a folder of its own, with a qt.conf that gives it
+// a plugin folder of the platform plugins named (Qt's own, linked): a
+// machine with or without Debian's qt6-wayland, whatever this one has.
+class ProgramWithPlatforms {
+public:
+    explicit ProgramWithPlatforms(const QStringList &platforms)
+    {
+        const QString platformsFolder = folder.filePath(QStringLiteral("plugins/platforms"));
+        if (!folder.isValid() || !QDir().mkpath(platformsFolder) || !QFile::copy(Program, path())) {
+            error = QStringLiteral("cannot copy the program into ") + folder.path();
+            return;
+        }
+        const QString installed =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
+        for (const QString &platform : platforms) {
+            const QString file = platform == QLatin1String("wayland")
+                                     ? QStringLiteral("libqwayland-generic.so")
+                                     : QStringLiteral("libq%1.so").arg(platform);
+            if (!QFile::link(installed + file, platformsFolder + QLatin1Char('/') + file)) {
+                error = QStringLiteral("no platform plugin ") + installed + file;
+                return;
+            }
+        }
+        QFile conf(folder.filePath(QStringLiteral("qt.conf")));
+        if (!conf.open(QIODevice::WriteOnly) ||
+            conf.write("[Paths]\nPlugins=" + folder.filePath("plugins").toUtf8() + '\n') < 0)
+            error = QStringLiteral("cannot write ") + conf.fileName();
+    }
+
+    QString path() const { return folder.filePath(QStringLiteral("quorvane")); }
+
+    QString error;
+
+private:
+    QTemporaryDir folder;
+};
 
 } // namespace
 
@@ -168,38 +210,159 @@ private slots:
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
     }
 
+    // Each line names the fix: the package to install where a plugin is
+    // missing that Debian ships apart from Qt, the variable of the window
+    // system asked for, or every variable where none was. `platforms`: the
+    // platform plugins the program finds, empty for those installed here.
     void shouldReportMissingDisplay_data()
     {
         QTest::addColumn<QStringList>("set");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("platforms");
         QTest::addColumn<QString>("line");
-        const QString noDisplay = "quorvane: cannot open a display: set DISPLAY (X11) or "
-                                  "WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run "
-                                  "without one\n";
-        QTest::newRow("nothing set") << QStringList{} << noDisplay;
-        QTest::newRow("X11 asked for") << QStringList{"QT_QPA_PLATFORM=xcb"} << noDisplay;
+        const QStringList none;
+        const QStringList file{"file.txt"};
+        const QStringList withoutWayland{"minimal", "offscreen", "xcb"};
+        const QStringList withWayland = withoutWayland + QStringList{"wayland"};
+        const QString offscreen = ", or QT_QPA_PLATFORM=offscreen to run without one\n";
         const QString unused = UnusedDisplay();
-        QTest::newRow("no X server at DISPLAY")
-            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused}
+        QTest::newRow("nothing set") << none << file << none
+                                     << "quorvane: cannot open a display: set DISPLAY (X11) or "
+                                        "WAYLAND_DISPLAY (Wayland)" +
+                                            offscreen;
+        QTest::newRow("no X server at DISPLAY, nothing asked for")
+            << QStringList{"DISPLAY=" + unused} << file << none
             << "quorvane: cannot open the display (DISPLAY=" + unused +
                    "): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display "
-                   "server, or QT_QPA_PLATFORM=offscreen to run without one\n";
+                   "server" +
+                   offscreen;
+        QTest::newRow("X11 asked for")
+            << QStringList{"QT_QPA_PLATFORM=xcb"} << file << none
+            << "quorvane: cannot open an X11 display (QT_QPA_PLATFORM=xcb): set DISPLAY to a "
+               "running X server" +
+                   offscreen;
+        QTest::newRow("X11 asked for by -platform")
+            << none << QStringList{"-platform", "xcb"} << none
+            << "quorvane: cannot open an X11 display (-platform xcb): set DISPLAY to a running X "
+               "server" +
+                   offscreen;
+        QTest::newRow("no X server at DISPLAY")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused} << file << none
+            << "quorvane: cannot open the X11 display (QT_QPA_PLATFORM=xcb, DISPLAY=" + unused +
+                   "): set DISPLAY to a running X server" + offscreen;
+        QTest::newRow("X11 asked for in a Wayland session")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + unused, "WAYLAND_DISPLAY=wayland-0"}
+            << file << none
+            << "quorvane: cannot open the X11 display (QT_QPA_PLATFORM=xcb, DISPLAY=" + unused +
+                   "): set DISPLAY to a running X server" + offscreen;
         QTest::newRow("no such plugin")
-            << QStringList{"QT_QPA_PLATFORM=nonesuch"}
+            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
             << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
                "those installed: ";
+        QTest::newRow("Wayland session without its plugin")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0"} << file << withoutWayland
+            << "quorvane: no window system plugin for the Wayland session "
+               "(WAYLAND_DISPLAY=wayland-0): install the package qt6-wayland\n";
+        QTest::newRow("Wayland session type without its plugin")
+            << QStringList{"XDG_SESSION_TYPE=wayland"} << file << withoutWayland
+            << "quorvane: no window system plugin for the Wayland session "
+               "(XDG_SESSION_TYPE=wayland): install the package qt6-wayland\n";
+        QTest::newRow("Wayland asked for without its plugin")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=" + unused} << file << withoutWayland
+            << "quorvane: no window system plugin \"wayland\": install the package qt6-wayland, "
+               "or set QT_QPA_PLATFORM to one of those installed: minimal, offscreen, xcb\n";
+        QTest::newRow("Wayland asked for, only DISPLAY set")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "DISPLAY=" + unused} << file << withWayland
+            << "quorvane: cannot open a Wayland display (QT_QPA_PLATFORM=wayland): set "
+               "WAYLAND_DISPLAY to the socket of a running Wayland compositor" +
+                   offscreen;
+        QTest::newRow("no compositor at WAYLAND_DISPLAY")
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=quorvane-none",
+                           "DISPLAY=" + unused}
+            << file << withWayland
+            << "quorvane: cannot open the Wayland display (QT_QPA_PLATFORM=wayland, "
+               "WAYLAND_DISPLAY=quorvane-none): set WAYLAND_DISPLAY to the socket of a running "
+               "Wayland compositor" +
+                   offscreen;
     }
 
     void shouldReportMissingDisplay()
     {
         QFETCH(QStringList, set);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, platforms);
         QFETCH(QString, line);
-        const Run run = RunToEnd({"file.txt"}, Environment(DisplayVariables, set));
+        if (platforms.contains("wayland") &&
+            !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           "/platforms/libqwayland-generic.so"))
+            QSKIP("needs Qt's Wayland platform plugin (Debian: qt6-wayland)");
+        std::optional<ProgramWithPlatforms> copy;
+        if (!platforms.isEmpty()) {
+            copy.emplace(platforms);
+            QVERIFY2(copy->error.isEmpty(), qPrintable(copy->error));
+        }
+        // A runtime folder of its own: no compositor's socket is found there.
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const Run run =
+            RunToEnd(arguments,
+                     Environment(DisplayVariables + QStringList{"QT_PLUGIN_PATH"},
+                                 set + QStringList{"XDG_RUNTIME_DIR=" + runtime.path()}),
+                     copy ? copy->path() : Program);
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
-        QVERIFY2(run.err.startsWith(line.toUtf8()), run.err.constData());
+        if (line.endsWith('\n'))
+            QCOMPARE(QString::fromUtf8(run.err), line);
+        else
+            QVERIFY2(run.err.startsWith(line.toUtf8()), run.err.constData());
         QCOMPARE(run.err.count('\n'), 1);
         QVERIFY(run.err.endsWith('\n'));
+    }
+
+    // What Qt says while the program connects to the display reaches
+    // standard error as Qt's own handler writes it: the category in front
+    // where there is one, nothing in front where there is none.
+    void shouldPassOnQtMessages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("without a category") << "none"
+                                            << "a message of the test plugin";
+        QTest::newRow("in the default category") << "default"
+                                                 << "a message of the test plugin";
+        QTest::newRow("in a category") << "named"
+                                       << "quorvane.test: a message of the test plugin";
+    }
+
+    void shouldPassOnQtMessages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, line);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QProcess process;
+        process.setProcessEnvironment(Environment(
+            {"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"},
+            {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
+             "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind, "XDG_RUNTIME_DIR=" + runtime.path()}));
+        process.start(Program, QStringList{});
+        QVERIFY(process.waitForStarted());
+        const bool idle = QTest::qWaitFor(
+            [&] {
+                return process.state() != QProcess::Running ||
+                       WaitsInEventLoop(process.processId());
+            },
+            30000);
+        const bool running = process.state() == QProcess::Running;
+        process.terminate();
+        process.waitForFinished();
+        const QStringList lines =
+            QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
+        QVERIFY2(running, qPrintable(lines.join('\n')));
+        QVERIFY(idle);
+        const QStringList said = lines.filter("a message of the test plugin");
+        QCOMPARE(said, QStringList{line});
     }
 };
 
