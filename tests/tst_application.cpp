@@ -100,8 +100,9 @@ private slots:
     {
         QFETCH(QString, window);
         const QIcon icon = NamedWindow(window)->windowIcon();
+        // Every size but the largest is offered to the window system.
         QList<QSize> sizes;
-        for (const int size : IconSizes)
+        for (const int size : IconSizes.first(IconSizes.size() - 1))
             sizes.append(QSize(size, size));
         QCOMPARE(icon.availableSizes(), sizes);
         for (const int size : IconSizes) {

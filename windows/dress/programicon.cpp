@@ -13,6 +13,12 @@
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the icon offers. The X11 window system is handed every offered
+// size, converted, when a window is first shown; 256 pixels would cost more
+// than all the others together, and a desktop takes its large icons from
+// the installed theme, named by the desktop entry. The largest file still
+// draws every request above 128 pixels.
+constexpr int OfferedSizes[] = {16, 24, 32, 48, 64, 128};
 
 // The program's icon, one picture file a size. QIcon::addFile decodes each
 // file as it is added; this icon names its sizes and reads the files only
@@ -40,7 +46,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int size : IconSizes)
+        for (const int size : OfferedSizes)
             sizes.append(QSize(size, size));
         return sizes;
     }
