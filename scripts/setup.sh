@@ -22,6 +22,9 @@ if [[ $scope == all ]]; then
     # tools that check it and what it installs (scripts/check-package.sh).
     packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
         desktop-file-utils appstream file man-db)
+    # A private desktop with a screen reader for the screen-reader check
+    # (scripts/screen-reader-check.sh).
+    packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)
 fi
 
 missing=()
