@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "accessibleedit.h"
 #include "applicationstyle.h"
 #include "bridges.h"
 #include "hay.h"
@@ -61,6 +62,7 @@ void SetApplicationIdentity()
 void PrepareApplication()
 {
     RegisterResources();
+    InstallAccessibleInterfaces();
     // Once a process: the style is wrapped only the first time (the tests
     // prepare the application more than once).
     static const bool styled = [] {

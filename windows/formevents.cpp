@@ -20,6 +20,7 @@ FormEvents::FormEvents(QWidget *window, std::function<void()> onActivate)
     PairLayoutColours(window);
     LiftLengthLimits(window);
     NameBoxes(window);
+    NameWindow(window);
 }
 
 bool FormEvents::eventFilter(QObject *watched, QEvent *event)
