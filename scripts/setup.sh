@@ -23,6 +23,9 @@ if [[ $scope == all ]]; then
     # Wayland plugin for the command-line test's Wayland starts.
     packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
         desktop-file-utils appstream file man-db lintian qt6-wayland)
+    # A private desktop with a screen reader for the screen-reader check
+    # (scripts/screen-reader-check.sh).
+    packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)
 fi
 
 missing=()

@@ -149,6 +149,11 @@ void CheckBoxes(QWidget *window, const std::vector<Box> &boxes, const UnitSettin
         if (box.result)
             expected += ", result";
         QCOMPARE(Name(edit), expected);
+        // Orca reads a box by the first label it is related to, not by its
+        // own name: that label must say all of it.
+        const QList<QObject *> labels = LabelsOf(edit);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(Name(labels.first()), expected);
     }
 }
 
@@ -243,6 +248,66 @@ private slots:
                 Choose(fBridges, item);
             InWindow(window, [&](QWidget *shown) { CheckBoxes(shown, boxes, units); });
         }
+    }
+
+    void shouldNameEachWindowAfterItsBridge_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("bridge");
+        QTest::newRow("fBridges") << "fBridges"
+                                  << "Wheatstone bridge";
+        QTest::newRow("fMaxwell") << "fMaxwell"
+                                  << "Maxwell bridge";
+        QTest::newRow("fHay") << "fHay"
+                              << "Hay bridge";
+        QTest::newRow("fSchering") << "fSchering"
+                                   << "Schering bridge";
+        QTest::newRow("fWien") << "fWien"
+                               << "Wien bridge";
+    }
+
+    // A screen reader names the window after its bridge; the title stays.
+    void shouldNameEachWindowAfterItsBridge()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, bridge);
+        InWindow(window, [&](QWidget *shown) {
+            QCOMPARE(Name(shown), bridge);
+            QCOMPARE(shown->windowTitle(), "Quorvane");
+        });
+    }
+
+    void shouldReportTheWholeTextAsOneRun_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole number") << "10000";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("exponent") << "-1.23E-4";
+        QTest::newRow("one digit") << "7";
+    }
+
+    // A screen reader builds a box's line from its attribute runs; a run of
+    // length zero cut the text short ("10000" read as "1000").
+    void shouldReportTheWholeTextAsOneRun()
+    {
+        QFETCH(QString, text);
+        InWindow("fBridges", [&](QWidget *shown) {
+            auto *box = Find<QLineEdit>(shown, "edR1");
+            box->setText(text);
+            QAccessibleTextInterface *texts = Accessible(box)->textInterface();
+            QVERIFY(texts);
+            QCOMPARE(texts->characterCount(), text.size());
+            QCOMPARE(texts->text(0, texts->characterCount()), text);
+            for (int offset = 0; offset <= text.size(); ++offset) {
+                int start = -1;
+                int end = -1;
+                texts->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, text.size());
+            }
+            QVERIFY(Accessible(box)->editableTextInterface());
+            QVERIFY(Accessible(box)->state().editable);
+        });
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "application.h"
 
+#include "accessibleedit.h"
 #include "applicationstyle.h"
 #include "keyboardaccess.h"
 #include "programicon.h"
@@ -50,6 +51,7 @@ void SetApplicationIdentity()
 void PrepareApplication()
 {
     RegisterResources();
+    InstallAccessibleInterfaces();
     // Once a process: the style is wrapped only the first time (the tests
     // prepare the application more than once).
     static const bool styled = [] {

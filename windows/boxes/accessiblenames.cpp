@@ -5,6 +5,8 @@
 
 #include "unitnames.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -33,7 +35,7 @@ QString Spoken(const QString &caption)
     return unit.isEmpty() ? PlainDigits(caption) : unit;
 }
 
-QString SpokenName(const QLineEdit *box)
+QList<QLabel *> LabelsOf(const QLineEdit *box)
 {
     QList<QLabel *> labels;
     if (QWidget *parent = box->parentWidget()) {
@@ -44,27 +46,71 @@ QString SpokenName(const QLineEdit *box)
     }
     std::sort(labels.begin(), labels.end(),
               [](const QLabel *a, const QLabel *b) { return a->x() < b->x(); });
+    return labels;
+}
+
+// The quantity and the unit: "Resistance R4, kilohms".
+QString SpokenQuantity(const QLineEdit *box)
+{
     QStringList parts;
-    for (const QLabel *label : labels)
+    for (const QLabel *label : LabelsOf(box))
         parts.append(Spoken(label->text()));
-    if (!parts.isEmpty() && box->isReadOnly())
-        parts.append(QStringLiteral("result"));
     return parts.join(QStringLiteral(", "));
+}
+
+QString SpokenName(const QLineEdit *box)
+{
+    QString name = SpokenQuantity(box);
+    if (!name.isEmpty() && box->isReadOnly())
+        name += QStringLiteral(", ") + QCoreApplication::translate("AccessibleNames", "result");
+    return name;
+}
+
+// Orca speaks a box by the first label it is related to, not by its own
+// name; that label carries the box's name, the unit labels their words.
+void NameBox(QLineEdit *box)
+{
+    const QString name = SpokenName(box);
+    if (name.isEmpty())
+        return;
+    box->setAccessibleName(name);
+    QObject *first = nullptr;
+    if (QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(box)) {
+        const auto labels = edit->relations(QAccessible::Label);
+        if (!labels.isEmpty())
+            first = labels.first().first->object();
+    }
+    for (QLabel *label : LabelsOf(box)) {
+        const QString unit = SpokenWords(label->text());
+        label->setAccessibleName(label == first ? name : unit);
+    }
 }
 
 } // namespace
 
 void NameBoxes(QWidget *window)
 {
-    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
-        const QString name = SpokenName(box);
-        if (!name.isEmpty())
-            box->setAccessibleName(name);
-    }
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        NameBox(box);
 }
 
 void NameBuddyOf(QLabel *label)
 {
     if (auto *box = qobject_cast<QLineEdit *>(label->buddy()))
-        box->setAccessibleName(SpokenName(box));
+        NameBox(box);
+}
+
+void NameWindow(QWidget *window)
+{
+    static const std::pair<QString, const char *> bridges[] = {
+        {QStringLiteral("fBridges"), QT_TRANSLATE_NOOP("AccessibleNames", "Wheatstone bridge")},
+        {QStringLiteral("fMaxwell"), QT_TRANSLATE_NOOP("AccessibleNames", "Maxwell bridge")},
+        {QStringLiteral("fHay"), QT_TRANSLATE_NOOP("AccessibleNames", "Hay bridge")},
+        {QStringLiteral("fSchering"), QT_TRANSLATE_NOOP("AccessibleNames", "Schering bridge")},
+        {QStringLiteral("fWien"), QT_TRANSLATE_NOOP("AccessibleNames", "Wien bridge")},
+    };
+    for (const auto &[name, bridge] : bridges) {
+        if (window->objectName() == name)
+            window->setAccessibleName(QCoreApplication::translate("AccessibleNames", bridge));
+    }
 }

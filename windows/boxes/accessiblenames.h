@@ -6,7 +6,8 @@
 // Names of the edit boxes for assistive technology.  A box is named by the
 // labels whose buddy it is, read from left to right: the quantity with its
 // index digits as plain digits, then the unit in words, and "result" for a
-// read-only box: "Resistance R4, kilohms, result".
+// read-only box: "Resistance R4, kilohms, result".  Orca reads a box by the
+// first label related to it, so that label carries the box's name too.
 
 class QLabel;
 class QWidget;
@@ -16,3 +17,6 @@ void NameBoxes(QWidget *window);
 
 // Names again the box a label belongs to, once the label's caption changed.
 void NameBuddyOf(QLabel *label);
+
+// Names a window after its bridge ("Maxwell bridge"); the title stays.
+void NameWindow(QWidget *window);

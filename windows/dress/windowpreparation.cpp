@@ -13,5 +13,6 @@ void PrepareWindow(QWidget *window, std::function<void()> onActivate)
     PairLayoutColours(window);
     LiftLengthLimits(window);
     NameBoxes(window);
+    NameWindow(window);
     new WindowEvents(window, std::move(onActivate));
 }

@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quorvane developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays key sequences through Quorvane's five windows and checks what Orca said.
+
+Started by scripts/screen-reader-check.sh inside its private desktop, with the
+file the speech server writes every spoken text to and the program's process
+id.  Each step presses keys with xdotool, waits until Orca falls silent and
+looks for its phrases in what was spoken since the step began.  A phrase is
+heard when it occurs in the spoken text, compared without regard to case,
+spaces and the punctuation Orca adds.  Prints a PASS or FAIL line for each
+phrase with what was heard; the exit status is the number of failures.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+SPOKEN_FILE = sys.argv[1]
+PROGRAM_PID = int(sys.argv[2])
+
+
+def key(*names):
+    return [("key", name) for name in names]
+
+
+def type_text(text):
+    return [("type", text)]
+
+
+def menu(*moves):
+    """F10 highlights the menu bar; the arrows walk the menus."""
+    return key("F10", *moves)
+
+
+# The steps: what is done, the keys, and the phrases that must be heard.
+# The main window starts with kilohms, microfarads, millihenries, 3 decimals
+# and "Keep input values" on; R1 gets the focus.
+STEPS = [
+    ("main window opens", [], ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
+    ("R1 = 10000, Tab to R2", type_text("10000") + key("Tab"), ["Resistance R2, kilohms"]),
+    ("R2 = 10000, Tab to R3", type_text("10000") + key("Tab"), ["Resistance R3, kilohms"]),
+    ("R3 = 4.5, Tab to Calculate", type_text("4.5") + key("Tab"), ["Calculate"]),
+    ("Space on Calculate", key("space"), ["Resistance R4, kilohms: 4.5"]),
+    ("back to R1", key("shift+Tab", "shift+Tab", "shift+Tab"),
+     ["Resistance R1, kilohms text 10000"]),
+    ("menu bar and back", menu() + key("Escape"), ["Resistance R1, kilohms text 10000"]),
+    ("Options, Resistance unit", menu("Right", "Down"), ["Resistance unit menu"]),
+    ("its first item", key("Right"), ["kilohms", "checked"]),
+    ("its second item", key("Down"), ["ohms", "not checked"]),
+    ("choose ohms", key("Return"), ["Resistance R1, ohms text 10000000"]),
+    ("choose kilohms again", menu("Right", "Down", "Right", "Return"),
+     ["Resistance R1, kilohms text 10000"]),
+    ("Keep input values", menu("Right", "Down", "Down", "Down", "Down", "Down"),
+     ["Keep input values", "checked"]),
+    ("Capacitance unit items", key("Up", "Up", "Up", "Right"), ["microfarads", "checked"]),
+    ("nanofarads", key("Down"), ["nanofarads", "not checked"]),
+    ("close the menus", key("Escape", "Escape", "Escape"),
+     ["Resistance R1, kilohms text 10000"]),
+    # Maxwell: R4 = R2 R3 / R1 and L4 = C1 R2 R3.
+    ("open the Maxwell bridge", menu("Down", "Down", "Return"),
+     ["Maxwell bridge dialog", "Frequency f, hertz"]),
+    ("Maxwell R2", key("Tab"), ["Resistance R2, kilohms"]),
+    ("Maxwell R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+    ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+    ("Maxwell C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
+    ("Maxwell Calculate", type_text("1") + key("Tab", "space"),
+     ["Resistance R4, kilohms: 0.5", "Inductance L4, millihenries: 1000"]),
+    ("close the Maxwell bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms text 10000"]),
+    ("open the Hay bridge", menu("Down", "Down", "Down", "Return"),
+     ["Hay bridge dialog", "Frequency f, hertz"]),
+    ("Hay R2", type_text("1000") + key("Tab"), ["Resistance R2, kilohms"]),
+    ("Hay R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+    ("Hay R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+    ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
+    ("Hay Calculate", type_text("1") + key("Tab", "space"),
+     ["Resistance R4, kilohms:", "Inductance L4, millihenries:"]),
+    ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
+    ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
+     ["Schering bridge dialog", "Frequency f, hertz"]),
+    ("Schering R2", key("Tab"), ["Resistance R2, kilohms"]),
+    ("Schering C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
+    ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+    ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
+    ("Schering Calculate", type_text("1") + key("Tab", "space"),
+     ["Capacitance C4, microfarads: 0.5", "Resistance R4, kilohms: 2"]),
+    ("close the Schering bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
+    ("open the Wien bridge", menu("Down", "Down", "Down", "Down", "Down", "Return"),
+     ["Wien bridge dialog", "Resistance R2, kilohms"]),
+    ("Wien R4", type_text("2") + key("Tab"), ["Resistance R4, kilohms"]),
+    ("Wien C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
+    ("Wien C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
+    ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+    ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f, hertz:"]),
+    ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
+    # A negative value and a missing one.
+    ("R1 = -1, Tab to R2", key("ctrl+a") + type_text("-1") + key("Tab"),
+     ["Resistance R2, kilohms"]),
+    ("back to R1 with -1", key("shift+Tab"), ["Resistance R1, kilohms text -1"]),
+    ("R1 emptied, Calculate", key("ctrl+a", "BackSpace", "Tab", "Tab", "Tab", "space"),
+     ["Input error", "Missing parameter value!"]),
+    ("dismiss the error", key("Return"), ["Resistance R1, kilohms"]),
+]
+
+
+def spoken_size():
+    return os.path.getsize(SPOKEN_FILE)
+
+
+def read_from(offset):
+    with open(SPOKEN_FILE, "rb") as spoken:
+        spoken.seek(offset)
+        return spoken.read().decode("utf-8", "replace")
+
+
+def wait_for_silence(offset, quiet=1.0, longest=6.0):
+    """Waits until nothing new was spoken for `quiet` seconds."""
+    start = time.monotonic()
+    last_size, last_change = spoken_size(), time.monotonic()
+    while time.monotonic() - start < longest:
+        time.sleep(0.1)
+        size = spoken_size()
+        if size != last_size:
+            last_size, last_change = size, time.monotonic()
+        elif time.monotonic() - last_change >= quiet and size > offset:
+            break
+        elif time.monotonic() - last_change >= 3 * quiet:
+            break
+    return read_from(offset)
+
+
+def normal(text):
+    text = text.lower().replace("\n", " ")
+    text = re.sub(r"[\s.]+", " ", text)
+    return text.strip()
+
+
+def heard(phrase, text):
+    return normal(phrase).rstrip(":") in normal(text) if phrase.endswith(":") \
+        else re.search(r"(?<![\w-])" + re.escape(normal(phrase)) + r"(?![\w])", normal(text))
+
+
+def press(actions):
+    for kind, what in actions:
+        if kind == "key":
+            subprocess.run(["xdotool", "key", "--clearmodifiers", what], check=True)
+        else:
+            subprocess.run(["xdotool", "type", "--delay", "60", "--", what], check=True)
+        time.sleep(0.25)
+
+
+def running():
+    try:
+        os.kill(PROGRAM_PID, 0)
+        return True
+    except OSError:
+        return False
+
+
+def main():
+    failures = 0
+    started = time.monotonic()
+    for number, (what, actions, phrases) in enumerate(STEPS):
+        if not running():
+            print("FAIL  the program ended before step %r" % what)
+            return failures + 1
+        offset = spoken_size()
+        if number == 0:
+            # The window appears on its own.
+            time.sleep(2)
+            offset = 0
+        press(actions)
+        text = wait_for_silence(offset)
+        said = " | ".join(line.strip() for line in text.splitlines() if line.strip())
+        for phrase in phrases:
+            # A "not" must not be taken for the bare state.
+            ok = heard(phrase, text)
+            if phrase == "checked" and ok:
+                ok = re.search(r"(?<!not )checked", normal(text)) is not None
+            print("%s  %-28s %-36r heard: %s" % ("PASS" if ok else "FAIL", what, phrase, said))
+            failures += 0 if ok else 1
+    print("%d of %d phrases not heard (%.0f s)" % (
+        failures, sum(len(step[2]) for step in STEPS), time.monotonic() - started))
+    return failures
+
+
+if __name__ == "__main__":
+    sys.exit(min(main(), 100))
