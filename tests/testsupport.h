@@ -22,6 +22,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ struct SeenDialog {
     QWidget *focusWhenShown = nullptr;
     QRect frame;
     QRect screenArea;
+    // The window the window system keeps it above.
+    QWindow *transientParent = nullptr;
 };
 
 // Answers the next modal message box with `answer`, as the user would by
@@ -71,6 +74,8 @@ private:
             seen.defaultButton = box->standardButton(button);
         seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;
         seen.frame = box->frameGeometry();
+        seen.transientParent =
+            box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
         seen.screenArea = box->screen()->availableGeometry();
         if (key == Qt::Key_unknown)
             box->button(answer)->click();

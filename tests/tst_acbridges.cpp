@@ -452,12 +452,46 @@ private slots:
         QCOMPARE(again.seen.shown, bad == "abc");
     }
 
+    // Every window knows the window it came from, so that a compositor keeps
+    // it above that window: each bridge window above the main window, and its
+    // dialogs above the bridge window.
+    void shouldStandAboveTheWindowItCameFrom_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : BridgeWindowNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void shouldStandAboveTheWindowItCameFrom()
+    {
+        QFETCH(QString, window);
+        WhileShown(window, [](QDialog *w) {
+            QCOMPARE(w->windowHandle()->transientParent(), fBridges->windowHandle());
+            // An empty box: the "Input error" dialog.
+            {
+                DialogAnswerer inputError;
+                Click(w, "btCalc");
+                QCOMPARE(inputError.seen.title, QStringLiteral("Input error"));
+                QCOMPARE(inputError.seen.transientParent, w->windowHandle());
+            }
+            // No number: the unexpected-error dialog.
+            for (QLineEdit *box : w->findChildren<QLineEdit *>())
+                if (!box->isReadOnly())
+                    box->setText(QStringLiteral("12a"));
+            DialogAnswerer error;
+            Click(w, "btCalc");
+            QVERIFY(error.seen.text.startsWith(QStringLiteral("\"12a\" is an invalid float.")));
+            QCOMPARE(error.seen.transientParent, w->windowHandle());
+        });
+    }
+
     void shouldCloseByTitleBarAsByClose()
     {
         for (bool titleBar : {false, true}) {
             QDialog *fSchering = BridgeWindow("fSchering");
             QTimer::singleShot(0, fSchering, [titleBar, fSchering] {
-                QVERIFY(QTest::qWaitForWindowActive(fSchering));
+                QVERIFY(QTest::qWaitFor(
+                    [fSchering] { return QApplication::activeWindow() == fSchering; }));
                 Type(fSchering, "edR2", "7");
                 if (titleBar)
                     fSchering->close();

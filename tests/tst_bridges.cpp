@@ -520,6 +520,7 @@ private slots:
         Click(fBridges, "btCalc");
         const SeenDialog seen = AnswerDialog([] { Choose(fBridges, "mHelpAbout"); });
         QCOMPARE(seen.title, QStringLiteral("About \"Quorvane\""));
+        QCOMPARE(seen.transientParent, fBridges->windowHandle());
         const QStringList lines = seen.text.split("\r\n");
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[0], QStringLiteral("Electronic circuits."));

@@ -100,7 +100,10 @@ int main(int argc, char **argv)
     } else {
         auto *dialog = static_cast<QDialog *>(window);
         QTimer::singleShot(0, dialog, [dialog, &pictures] {
-            if (QTest::qWaitForWindowActive(dialog)) {
+            // The application's active window, not QWindow::isActive(): a
+            // window transient for the active one counts as active at once,
+            // before its own activation has run.
+            if (QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) {
                 TypeExample(dialog);
                 Report(dialog, pictures);
             }

@@ -47,11 +47,11 @@ QString InvalidFloatMessage(const std::string &boxText)
            QStringLiteral("\" is an invalid float");
 }
 
-void ShowUnexpectedError(const QString &message)
+void ShowUnexpectedError(const QString &message, QWidget *window)
 {
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, title, UnexpectedErrorText(message),
-                    QMessageBox::Ok | QMessageBox::Abort, QApplication::activeWindow());
+                    QMessageBox::Ok | QMessageBox::Abort, window);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort) {

@@ -13,31 +13,33 @@
 #include <exception>
 #include <string>
 
-// The dialog for an error that escaped a handler: "OK" goes on, "Abort" ends
-// the program at once with exit code 0.
-void ShowUnexpectedError(const QString &message);
+class QWidget;
+
+// The dialog for an error that escaped a handler of `window`, over that
+// window: "OK" goes on, "Abort" ends the program at once with exit code 0.
+void ShowUnexpectedError(const QString &message, QWidget *window);
 
 // The message for a box text that is not a number, with a long text shown
 // by its beginning and end only, so that the dialog fits on the screen.
 QString InvalidFloatMessage(const std::string &boxText);
 
-// Runs one handler; an error it raises ends it here and is reported, a
-// calculation error with its whole message.
-template <typename Handler> void RunHandler(Handler &&handler)
+// Runs one handler of `window`; an error it raises ends it here and is
+// reported, a calculation error with its whole message.
+template <typename Handler> void RunHandler(QWidget *window, Handler &&handler)
 {
     try {
         handler();
     } catch (const calc::ConvertError &error) {
-        ShowUnexpectedError(InvalidFloatMessage(error.text()));
+        ShowUnexpectedError(InvalidFloatMessage(error.text()), window);
     } catch (const calc::CalcError &error) {
-        ShowUnexpectedError(QString::fromStdString(error.message()));
+        ShowUnexpectedError(QString::fromStdString(error.message()), window);
     } catch (const std::exception &error) {
-        ShowUnexpectedError(QString::fromUtf8(error.what()));
+        ShowUnexpectedError(QString::fromUtf8(error.what()), window);
     }
 }
 
 // A slot functor for connect(): runs window->*handler through RunHandler.
 template <typename Window> auto Guarded(Window *window, void (Window::*handler)())
 {
-    return [window, handler] { RunHandler([&] { (window->*handler)(); }); };
+    return [window, handler] { RunHandler(window, [&] { (window->*handler)(); }); };
 }

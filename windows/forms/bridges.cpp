@@ -14,6 +14,7 @@
 
 #include <QActionGroup>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <utility>
 
@@ -164,7 +165,15 @@ BridgeSettings TfBridges::Settings() const
 void TfBridges::ShowBridge(AcBridgeWindow &window)
 {
     window.HandOver(Settings());
+    // Transient for the main window, so that every window system keeps it
+    // above the window it blocks.
+    window.winId();
+    window.windowHandle()->setTransientParent(windowHandle());
     window.exec();
+    // Back to the window it was opened from, as window managers do; without
+    // one, the closed window would stay the active one and its next showing
+    // would never be activated.
+    activateWindow();
 }
 
 void TfBridges::mBridgeMaxwellClick()
