@@ -26,6 +26,8 @@ if [[ $scope == all ]]; then
     # A private desktop with a screen reader for the screen-reader check
     # (scripts/screen-reader-check.sh).
     packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)
+    # A Wayland compositor for the window tests on Wayland (scripts/wayland-check.sh).
+    packages+=(weston)
 fi
 
 missing=()
