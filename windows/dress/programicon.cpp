@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -20,26 +22,28 @@ constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // draws every request above 128 pixels.
 constexpr int OfferedSizes[] = {16, 24, 32, 48, 64, 128};
 
+// The pictures of `sizes` as one icon, decoded now.
+QIcon IconOfFiles(std::span<const int> sizes)
+{
+    QIcon icon;
+    for (const int size : sizes) {
+        // Named as PNG, so that Qt does not load every image format plugin to
+        // ask which of them reads the file.
+        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 // The program's icon, one picture file a size. QIcon::addFile decodes each
 // file as it is added; this icon names its sizes and reads the files only
 // once a picture is first asked for, which on some window systems is never
-// (X11 asks for all of them when a window is first shown).
+// (X11 asks for every offered size when a window is first shown), and the
+// largest file only once a picture larger than the offered ones is.
 class ProgramIconEngine : public DeferredIconEngine {
 public:
-    ProgramIconEngine()
-        : DeferredIconEngine([] {
-              QIcon icon;
-              for (const int size : IconSizes) {
-                  // Named as PNG, so that Qt does not load every image format
-                  // plugin to ask which of them reads the file.
-                  QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-                  reader.setAutoDetectImageFormat(false);
-                  icon.addPixmap(QPixmap::fromImage(reader.read()));
-              }
-              return icon;
-          })
-    {
-    }
+    ProgramIconEngine() : DeferredIconEngine([] { return IconOfFiles(IconSizes); }) {}
 
     QIconEngine *clone() const override { return new ProgramIconEngine; }
     QString key() const override { return QStringLiteral("ProgramIconEngine"); }
@@ -56,6 +60,19 @@ public:
         const int side = std::min({size.width(), size.height(), std::end(IconSizes)[-1]});
         return {side, side};
     }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // Up to the largest offered size, the largest file is never the
+        // best match.
+        if (std::max(size.width(), size.height()) > std::end(OfferedSizes)[-1])
+            return DeferredIconEngine::pixmap(size, mode, state);
+        if (!offered)
+            offered = IconOfFiles(OfferedSizes);
+        return offered->pixmap(size, 1.0, mode, state);
+    }
+
+private:
+    std::optional<QIcon> offered;
 };
 
 } // namespace
