@@ -40,6 +40,7 @@ public:
 
 private:
     QTimer timer;
+    WaitingForDialog waiting;
 };
 
 struct InputBox {
