@@ -4,8 +4,8 @@
 #pragma once
 
 // Helpers for driving the real windows: answering modal message boxes from a
-// timer, typing and pasting into boxes by object name, choosing menu items, and running
-// actions while a bridge window is shown.
+// timer, failing a test at once when a box opens that it did not expect, typing and pasting into
+// boxes by object name, choosing menu items, and running actions while a bridge window is shown.
 
 #include "application.h"
 #include "bridges.h"
@@ -24,8 +24,39 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
+
+// How many answerers are waiting for a message box.  While none is, a box
+// that opens is one that no test expected.
+inline int &WaitingAnswerers()
+{
+    static int waiting = 0;
+    return waiting;
+}
+
+// Counts its owner as waiting for a message box from its construction until
+// done() or its destruction.
+class WaitingForDialog {
+public:
+    WaitingForDialog() { ++WaitingAnswerers(); }
+    ~WaitingForDialog() { done(); }
+    WaitingForDialog(const WaitingForDialog &) = delete;
+    WaitingForDialog &operator=(const WaitingForDialog &) = delete;
+
+    void done()
+    {
+        if (waiting) {
+            waiting = false;
+            --WaitingAnswerers();
+        }
+    }
+
+private:
+    bool waiting = true;
+};
 
 // What a message box showed before it was answered.
 struct SeenDialog {
@@ -64,6 +95,7 @@ private:
         if (!box || !box->isVisible())
             return;
         timer.stop();
+        waiting.done();
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
@@ -86,7 +118,48 @@ private:
     QMessageBox::StandardButton answer;
     Qt::Key key = Qt::Key_unknown;
     QTimer timer;
+    WaitingForDialog waiting;
 };
+
+// The answerer of last resort: a message box that opens while no answerer
+// waits for one fails the running test at once, naming the box's text, and
+// is closed with OK (never Abort), so that the test goes on to its end
+// instead of waiting for the test timeout.
+class UnexpectedDialogGuard : public QObject {
+public:
+    explicit UnexpectedDialogGuard(QObject *parent) : QObject(parent)
+    {
+        timer.setInterval(10);
+        connect(&timer, &QTimer::timeout, this, &UnexpectedDialogGuard::poll);
+        timer.start();
+    }
+
+private:
+    void poll()
+    {
+        if (WaitingAnswerers() > 0)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const QString shown = box->windowTitle() + ": " + box->text();
+        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+        QTest::qFail(qPrintable("a dialog nobody expected opened: " + shown), __FILE__, __LINE__);
+    }
+
+    QTimer timer;
+};
+
+// Installs the guard once for the whole test program.
+inline void GuardAgainstUnexpectedDialogs()
+{
+    static QPointer<UnexpectedDialogGuard> guard;
+    if (!guard)
+        guard = new UnexpectedDialogGuard(qApp);
+}
 
 template <typename T = QWidget> T *Find(QWidget *window, const char *name)
 {
@@ -157,8 +230,11 @@ inline std::unique_ptr<TfBridges> &MainWindow()
     return window;
 }
 
+// Made as at start-up, with no message box left open that the test does
+// not answer.
 inline void CreateWindows()
 {
+    GuardAgainstUnexpectedDialogs();
     MainWindow() = std::make_unique<TfBridges>();
 }
 

@@ -6,7 +6,6 @@
 
 #include "application.h"
 #include "bridges.h"
-#include "calcutils.h"
 #include "testsupport.h"
 
 #include <QDialog>
@@ -14,8 +13,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
-#include <bit>
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -134,6 +131,16 @@ private slots:
         nano["edC1"] = "1000";
         QTest::newRow("Maxwell in nanofarad") << "fMaxwell" << QStringList{"mOptionsCNano"} << nano
                                               << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        // L4 is 223279812.8505 exactly: (C1 x R2) x R3 rounds below it,
+        // C1 x (R2 x R3) above, to .851.
+        QTest::newRow("Maxwell, C1 times R2 first")
+            << "fMaxwell" << QStringList{}
+            << Texts{{"edF", ""},
+                     {"edR2", "634.002"},
+                     {"edR3", "380.73"},
+                     {"edR1", "2"},
+                     {"edC1", "0.925"}}
+            << Texts{{"edL4", "223279812.85"}, {"edR4", "120691.791"}};
 
         const Texts hay{
             {"edF", "1000"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}};
@@ -143,6 +150,15 @@ private slots:
                                       << Texts{{"edL4", "0.025"}, {"edR4", "0.975"}};
         QTest::newRow("Hay integer") << "fHay" << QStringList{"mOptionsDecimals0"} << hay
                                      << Texts{{"edL4", "25"}, {"edR4", "1"}};
+        // Distinct values: R1 read for R2 would show 1019.75 and 309.174,
+        // R1 for R3 11622.306 and 1565.795.
+        QTest::newRow("Hay, distinct values") << "fHay" << QStringList{}
+                                              << Texts{{"edF", "5.4"},
+                                                       {"edR2", "363.22"},
+                                                       {"edR3", "161.4"},
+                                                       {"edR1", "695.775"},
+                                                       {"edC1", "725.09"}}
+                                              << Texts{{"edL4", "145.076"}, {"edR4", "84.257"}};
 
         const Texts schering{
             {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
@@ -152,6 +168,16 @@ private slots:
             << "fSchering" << QStringList{"mOptionsCNano"}
             << Texts{{"edF", ""}, {"edR2", "1"}, {"edC3", "1000"}, {"edR1", "2"}, {"edC1", "500"}}
             << Texts{{"edC4", "2000"}, {"edR4", "0.5"}};
+        // R4 is 4092.8625 exactly: (C1 / C3) x R2 rounds to it, (C1 x R2) / C3
+        // above it, to .863.
+        QTest::newRow("Schering, C1 divided first")
+            << "fSchering" << QStringList{}
+            << Texts{{"edF", ""},
+                     {"edR2", "121.27"},
+                     {"edC3", "2.88"},
+                     {"edR1", "80.2"},
+                     {"edC1", "97.2"}}
+            << Texts{{"edC4", "1.905"}, {"edR4", "4092.862"}};
 
         const Texts wien{{"edR2", "1"},    {"edR4", "7"},  {"edC1", "0.01"},
                          {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
@@ -165,6 +191,11 @@ private slots:
         wienNano["edC3"] = "10";
         QTest::newRow("Wien in nanofarad")
             << "fWien" << QStringList{"mOptionsCNano"} << wienNano << Texts{{"edF", "1591.549"}};
+        QTest::newRow("Wien, distinct values")
+            << "fWien" << QStringList{}
+            << Texts{{"edR2", "7"},        {"edR4", "3"},     {"edC1", "0.48121"},
+                     {"edC3", "0.075957"}, {"edR1", "19.41"}, {"edR3", "514.34"}}
+            << Texts{{"edF", "8.332"}};
     }
 
     void shouldCalculate()
@@ -190,10 +221,8 @@ private slots:
                     {{"edF", "0.001"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}});
             Click(w, "btCalc");
             QCOMPARE(Text(w, "edL4"), QStringLiteral("1000"));
-            const calc::Unknowns exact = calc::HayBridge(
-                {.f = 0.001, .r1 = 1, .r2 = 1, .r3 = 1, .c1 = 1}, {1000, 1e-6, 0.001});
-            QCOMPARE(Text(w, "edR4"), QString::fromStdString(calc::FormatValue(exact.r4, 3)));
-            QVERIFY(Text(w, "edR4").contains(QStringLiteral("E-11")));
+            // R4 = w^2 C1^2 R1 R2 R3 / D with w = 2pi / 1000 s: 3.9478e-11 kilohms.
+            QCOMPARE(Text(w, "edR4"), QStringLiteral("3.95E-11"));
         });
     }
 
@@ -294,6 +323,7 @@ private slots:
         QTest::addColumn<Texts>("kept");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<Texts>("shown");
+        QTest::addColumn<QStringList>("before"); // chosen before the texts are typed
         const Texts maxwell{
             {"edF", "50"}, {"edR2", "2.5"}, {"edR3", ""}, {"edR1", "1"}, {"edC1", "0.47"}};
         QTest::newRow("to ohm") << "fMaxwell" << maxwell << QStringList{"mOptionsROhm"}
@@ -301,43 +331,65 @@ private slots:
                                          {"edR1", "1000"}, {"edC1", "0.47"}, {"laUR1", "Ω"},
                                          {"laUR2", "Ω"},   {"laUR3", "Ω"},   {"laUR4", "Ω"},
                                          {"laUC1", "µF"},  {"laUL4", "mH"},  {"edR4", ""},
-                                         {"edL4", ""}};
+                                         {"edL4", ""}}
+                                << QStringList{};
         QTest::newRow("to ohm and back before opening")
             << "fMaxwell" << maxwell << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
-            << Texts{{"edR2", "2.5"}, {"edR1", "1"}, {"laUR2", "kΩ"}};
+            << Texts{{"edR2", "2.5"}, {"edR1", "1"}, {"laUR2", "kΩ"}} << QStringList{};
         QTest::newRow("decimals alone")
             << "fMaxwell" << Texts{{"edR2", "2.345"}} << QStringList{"mOptionsDecimals1"}
-            << Texts{{"edR2", "2.345"}};
-        QTest::newRow("integer to ohm")
-            << "fMaxwell" << Texts{{"edR2", "1.4"}}
-            << QStringList{"mOptionsDecimals0", "mOptionsROhm"} << Texts{{"edR2", "1400"}};
+            << Texts{{"edR2", "2.345"}} << QStringList{};
+        QTest::newRow("integer to ohm") << "fMaxwell" << Texts{{"edR2", "1.4"}}
+                                        << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
+                                        << Texts{{"edR2", "1400"}} << QStringList{};
         QTest::newRow("inductance alone")
             << "fHay" << Texts{{"edR2", "2.5"}, {"edC1", "3"}} << QStringList{"mOptionsLHenry"}
             << Texts{{"edR2", "2.5"},
                      {"edC1", "3"},
                      {"laUL4", "H"},
                      {"laUR2", "kΩ"},
-                     {"laUC1", "µF"}};
+                     {"laUC1", "µF"}}
+            << QStringList{};
         QTest::newRow("to nanofarad")
             << "fSchering" << Texts{{"edC3", "1"}, {"edC1", "0.5"}, {"edR2", "1"}}
             << QStringList{"mOptionsCNano"}
             << Texts{{"edC3", "1000"}, {"edC1", "500"}, {"edR2", "1"},  {"laUC1", "nF"},
-                     {"laUC3", "nF"},  {"laUC4", "nF"}, {"laUR2", "kΩ"}};
+                     {"laUC3", "nF"},  {"laUC4", "nF"}, {"laUR2", "kΩ"}}
+            << QStringList{};
         QTest::newRow("Wien to ohm and nanofarad")
             << "fWien" << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"},
                                 {"edC3", "3"}, {"edR1", "4"}, {"edR3", "5"}}
             << QStringList{"mOptionsROhm", "mOptionsCNano"}
             << Texts{{"edR2", "1000"}, {"edR4", "2000"}, {"edC1", "10"},
                      {"edC3", "3000"}, {"edR1", "4000"}, {"edR3", "5000"},
-                     {"laUR3", "Ω"},   {"laUC3", "nF"},  {"edF", ""}};
+                     {"laUR3", "Ω"},   {"laUC3", "nF"},  {"edF", ""}}
+            << QStringList{};
         QTest::newRow("not kept") << "fSchering"
                                   << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}}
                                   << QStringList{"mOptionsKeepInput"}
-                                  << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}};
+                                  << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}}
+                                  << QStringList{};
         QTest::newRow("not kept, units follow")
             << "fWien" << Texts{{"edR2", "1"}, {"edC3", "2"}}
             << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
-            << Texts{{"edR2", ""}, {"edC3", ""}, {"laUR2", "Ω"}, {"laUC3", "µF"}};
+            << Texts{{"edR2", ""}, {"edC3", ""}, {"laUR2", "Ω"}, {"laUC3", "µF"}} << QStringList{};
+        // Not kept, a text that is no number is not read either.
+        QTest::newRow("not kept, no number")
+            << "fMaxwell" << Texts{{"edR2", "abc"}, {"edC1", "xyz"}}
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsCNano"}
+            << Texts{{"edR2", ""}, {"edC1", ""}, {"laUR2", "Ω"}, {"laUC1", "nF"}} << QStringList{};
+        // The multiplier is 0.001 towards the larger unit: 286.8500392559535
+        // x 0.001, rounded once; a division by 1000 would end in ...953.
+        QTest::newRow("to kilo-ohm multiplies by 0.001")
+            << "fMaxwell" << Texts{{"edR2", "286.8500392559535"}} << QStringList{"mOptionsRKiloOhm"}
+            << Texts{{"edR2", "0.286850039255954"}} << QStringList{"mOptionsROhm"};
+        QTest::newRow("to microfarad multiplies by 0.001")
+            << "fWien" << Texts{{"edC3", "286.8500392559535"}} << QStringList{"mOptionsCMicro"}
+            << Texts{{"edC3", "0.286850039255954"}} << QStringList{"mOptionsCNano"};
+        // And 1000 towards the smaller: a division by 0.001 would end in ...714.
+        QTest::newRow("to nanofarad multiplies by 1000")
+            << "fSchering" << Texts{{"edC1", "2026.625102537145"}} << QStringList{"mOptionsCNano"}
+            << Texts{{"edC1", "2026625.10253715"}} << QStringList{};
     }
 
     void shouldHandOverSettingsAtEachShowing()
@@ -346,6 +398,9 @@ private slots:
         QFETCH(Texts, kept);
         QFETCH(QStringList, options);
         QFETCH(Texts, shown);
+        QFETCH(QStringList, before);
+        for (const QString &option : before)
+            Choose(fBridges, qPrintable(option));
         WhileShown(window, [&](QDialog *w) {
             QCOMPARE(w->focusWidget(), Find(w, qPrintable(ValueBoxesOf(window).first())));
             TypeAll(w, kept);
@@ -412,12 +467,26 @@ private slots:
         QTest::addColumn<QString>("bad");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("badAfter");
+        QTest::addColumn<QString>("c1");
+        QTest::addColumn<QString>("c1After");
         QTest::newRow("not a number") << "abc"
                                       << "\"abc\" is an invalid float."
-                                      << "abc";
+                                      << "abc"
+                                      << "4"
+                                      << "4000";
         QTest::newRow("overflows") << "1e306"
                                    << "Floating point overflow."
-                                   << "";
+                                   << ""
+                                   << "4"
+                                   << "4000";
+        // The resistances are converted first, and the first failure is
+        // the one reported.
+        QTest::newRow("a resistance and a capacitance not numbers")
+            << "abc"
+            << "\"abc\" is an invalid float."
+            << "abc"
+            << "xyz"
+            << "xyz";
     }
 
     void shouldKeepKeptTextsInTheirUnitAfterFailedConversion()
@@ -425,8 +494,10 @@ private slots:
         QFETCH(QString, bad);
         QFETCH(QString, message);
         QFETCH(QString, badAfter);
+        QFETCH(QString, c1);
+        QFETCH(QString, c1After);
         WhileShown("fMaxwell", [&](QDialog *w) {
-            TypeAll(w, {{"edR2", bad}, {"edR3", "2"}, {"edR1", "3"}, {"edC1", "4"}});
+            TypeAll(w, {{"edR2", bad}, {"edR3", "2"}, {"edR1", "3"}, {"edC1", c1}});
         });
         Choose(fBridges, "mOptionsROhm");
         Choose(fBridges, "mOptionsCNano");
@@ -438,7 +509,7 @@ private slots:
                      (Texts{{"edR2", badAfter},
                             {"edR3", "2000"},
                             {"edR1", "3000"},
-                            {"edC1", "4000"},
+                            {"edC1", c1After},
                             {"laUR2", "Ω"},
                             {"laUC1", "nF"}}));
         });

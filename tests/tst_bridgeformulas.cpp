@@ -2,48 +2,177 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The five balance formulas on their own, without a window: each rounds once
-// per operation, in its own order.
+// per operation, in its own order.  The expected values were worked out
+// apart from the program, from the decimal inputs in that order of
+// operations with one rounding to double each, and checked against the
+// exact values; they are written here as the doubles' shortest decimals.
+// The inputs of a row differ from one another, so that a formula reading
+// one component for another, or grouping its operations otherwise, gives a
+// different double.
 
 #include "bridgeformulas.h"
 
 #include <QTest>
 
 #include <bit>
-#include <cmath>
+#include <cstdio>
+
+Q_DECLARE_METATYPE(calc::Components)
+Q_DECLARE_METATYPE(calc::UnitFactors)
+Q_DECLARE_METATYPE(calc::Unknowns)
+
+namespace {
+
+using Formula = calc::Unknowns (*)(const calc::Components &, const calc::UnitFactors &);
+
+Formula FormulaOf(const QByteArray &bridge)
+{
+    if (bridge == "Wheatstone")
+        return calc::WheatstoneBridge;
+    if (bridge == "Maxwell")
+        return calc::MaxwellBridge;
+    if (bridge == "Hay")
+        return calc::HayBridge;
+    if (bridge == "Schering")
+        return calc::ScheringBridge;
+    if (bridge == "Wien")
+        return calc::WienBridge;
+    qFatal("no bridge %s", bridge.constData());
+}
+
+// Bit for bit: QCOMPARE would let a difference in the last bits pass.
+bool Same(double a, double b)
+{
+    return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b);
+}
+
+QByteArray Show(const calc::Unknowns &x)
+{
+    char text[160];
+    std::snprintf(text, sizeof text, "r4 %.17g, l4 %.17g, c4 %.17g, f %.17g", x.r4, x.l4, x.c4,
+                  x.f);
+    return text;
+}
+
+const calc::UnitFactors Defaults{1000, 1e-6, 0.001}; // kΩ, µF, mH
+const calc::UnitFactors Ohms{1, 1, 1};
+
+} // namespace
 
 class TestBridgeFormulas : public QObject {
     Q_OBJECT
 
 private slots:
-    void shouldFollowTheWheatstoneOrder()
+    void shouldKeepTwoPiAsTheNearestDouble()
     {
-        // (R2 / R1) x R3 differs in the last bit from R2 x R3 / R1 here.
-        const double r1 = 3, r2 = 0.1, r3 = 3;
-        const double r4 = calc::WheatstoneBridge({.r1 = r1, .r2 = r2, .r3 = r3}, {1}).r4;
-        QCOMPARE(r4, (r2 / r1) * r3);
-        QVERIFY(r4 != r2 * r3 / r1);
-        QCOMPARE(calc::WheatstoneBridge({.r1 = 2, .r2 = 3, .r3 = 4}, {1000}).r4, 6.0);
+        QCOMPARE(std::bit_cast<quint64>(calc::TwoPi), Q_UINT64_C(0x401921FB54442D18));
     }
 
-    void shouldFollowTheAcBridgesOrder()
+    void shouldComputeInItsOwnOrder_data()
     {
-        using calc::TwoPi;
-        QCOMPARE(std::bit_cast<quint64>(TwoPi), Q_UINT64_C(0x401921FB54442D18));
-        const calc::UnitFactors ohms{1, 1, 1};
-        const double r1 = 3, r2 = 0.1, r3 = 0.7, c1 = 0.3, c3 = 0.9, f = 0.37;
-        const calc::Components known{.f = f, .r1 = r1, .r2 = r2, .r3 = r3, .c1 = c1, .c3 = c3};
-        const calc::Unknowns maxwell = calc::MaxwellBridge(known, ohms);
-        QCOMPARE(maxwell.l4, (c1 * r2) * r3);
-        QCOMPARE(maxwell.r4, (r2 * r3) / r1);
-        const double w2 = (TwoPi * f) * (TwoPi * f);
-        const double d = (c1 * c1) * ((r1 * r1) * w2) + 1;
-        const calc::Unknowns hay = calc::HayBridge(known, ohms);
-        QCOMPARE(hay.l4, ((r2 * r3) * c1) / d);
-        QCOMPARE(hay.r4, ((((c1 * c1) * w2) * r1) * r2) * r3 / d);
-        const calc::Unknowns schering = calc::ScheringBridge(known, ohms);
-        QCOMPARE(schering.c4, (r1 / r2) * c3);
-        QCOMPARE(schering.r4, (c1 / c3) * r2);
-        QCOMPARE(calc::WienBridge(known, ohms).f, 1 / (std::sqrt(((r1 * r3) * c1) * c3) * TwoPi));
+        QTest::addColumn<QByteArray>("bridge");
+        QTest::addColumn<calc::Components>("known");
+        QTest::addColumn<calc::UnitFactors>("units");
+        QTest::addColumn<calc::Unknowns>("expected");
+
+        // R4 = ((R2 / R1) x R3) / factor.
+        QTest::newRow("Wheatstone, distinct values")
+            << QByteArray("Wheatstone") << calc::Components{.r1 = 29.772, .r2 = 1.74, .r3 = 4.74}
+            << Defaults << calc::Unknowns{.r4 = 0.27702539298669887};
+        // R2 x R3 / R1 would round to 63138403152.84051 and show .841.
+        QTest::newRow("Wheatstone, a tie at 3 decimals")
+            << QByteArray("Wheatstone")
+            << calc::Components{.r1 = 0.004207, .r2 = 29969.6, .r3 = 8863.09} << Defaults
+            << calc::Unknowns{.r4 = 63138403152.8405};
+        // (0.1 / 3) x 3 is 0.1 again; 0.1 x 3 / 3 is 0.10000000000000002.
+        QTest::newRow("Wheatstone, in ohms")
+            << QByteArray("Wheatstone") << calc::Components{.r1 = 3, .r2 = 0.1, .r3 = 3}
+            << calc::UnitFactors{1} << calc::Unknowns{.r4 = 0.1};
+        QTest::newRow("Wheatstone, 2 3 4")
+            << QByteArray("Wheatstone") << calc::Components{.r1 = 2, .r2 = 3, .r3 = 4} << Defaults
+            << calc::Unknowns{.r4 = 6};
+
+        // L4 = ((C1 x R2) x R3) / factor and R4 = ((R2 x R3) / R1) / factor.
+        QTest::newRow("Maxwell, distinct values")
+            << QByteArray("Maxwell")
+            << calc::Components{.r1 = 6.4433, .r2 = 3.4196, .r3 = 0.0028, .c1 = 0.004822}
+            << Defaults << calc::Unknowns{.r4 = 0.0014860211382366178, .l4 = 0.046170071359999995};
+        // C1 x (R2 x R3) would give 223279812.85050002, shown as .851.
+        QTest::newRow("Maxwell, a tie at 3 decimals")
+            << QByteArray("Maxwell")
+            << calc::Components{.r1 = 2, .r2 = 634.002, .r3 = 380.73, .c1 = 0.925} << Defaults
+            << calc::Unknowns{.r4 = 120691.79073000001, .l4 = 223279812.8505};
+        QTest::newRow("Maxwell, frequency not used")
+            << QByteArray("Maxwell")
+            << calc::Components{.f = 50, .r1 = 32.2, .r2 = 0.0036, .r3 = 0.002116, .c1 = 4.53961}
+            << Defaults << calc::Unknowns{.r4 = 2.365714285714285e-07, .l4 = 0.03458093313599998};
+        QTest::newRow("Maxwell, in ohms, nanofarads and henries")
+            << QByteArray("Maxwell")
+            << calc::Components{.r1 = 2000, .r2 = 1000, .r3 = 1000, .c1 = 1000}
+            << calc::UnitFactors{1, 1e-9, 1} << calc::Unknowns{.r4 = 500, .l4 = 1.0000000000000002};
+
+        // w = 2pi f, w2 = w x w, D = (C1 x C1) x ((R1 x R1) x w2) + 1,
+        // L4 = (((R2 x R3) x C1) / D) / factor and
+        // R4 = ((((((C1 x C1) x w2) x R1) x R2) x R3) / D) / factor.
+        QTest::newRow("Hay, distinct values")
+            << QByteArray("Hay")
+            << calc::Components{.f = 5.4, .r1 = 695.775, .r2 = 363.22, .r3 = 161.4, .c1 = 725.09}
+            << Defaults << calc::Unknowns{.r4 = 84.25670338819248, .l4 = 145.07630004142712};
+        QTest::newRow("Hay, distinct values in ohms")
+            << QByteArray("Hay")
+            << calc::Components{.f = 0.37, .r1 = 3, .r2 = 0.1, .r3 = 0.7, .c1 = 0.3} << Ohms
+            << calc::Unknowns{.r4 = 0.01899444555709933, .l4 = 0.0039049989986106};
+        QTest::newRow("Hay, 1000 Hz and ones")
+            << QByteArray("Hay") << calc::Components{.f = 1000, .r1 = 1, .r2 = 1, .r3 = 1, .c1 = 1}
+            << Defaults << calc::Unknowns{.r4 = 0.9752954769681422, .l4 = 24.70452303185764};
+        QTest::newRow("Hay, a very low frequency")
+            << QByteArray("Hay") << calc::Components{.f = 0.001, .r1 = 1, .r2 = 1, .r3 = 1, .c1 = 1}
+            << Defaults << calc::Unknowns{.r4 = 3.947841760279889e-11, .l4 = 999.9999999605216};
+
+        // C4 = ((R1 / R2) x C3) / factor and R4 = ((C1 / C3) x R2) / factor.
+        QTest::newRow("Schering, distinct values")
+            << QByteArray("Schering")
+            << calc::Components{.r1 = 0.9462, .r2 = 0.00729, .c1 = 173.682, .c3 = 0.7823}
+            << calc::UnitFactors{1000, 1e-6}
+            << calc::Unknowns{.r4 = 1.6184862329029783, .c4 = 101.53803292181072};
+        // (C1 x R2) / C3 would give 4092.8625000000006, shown as .863.
+        QTest::newRow("Schering, a tie at 3 decimals")
+            << QByteArray("Schering")
+            << calc::Components{.f = 50, .r1 = 80.2, .r2 = 121.27, .c1 = 97.2, .c3 = 2.88}
+            << calc::UnitFactors{1000, 1e-6}
+            << calc::Unknowns{.r4 = 4092.8625, .c4 = 1.9046425331904013};
+        QTest::newRow("Schering, in nanofarads")
+            << QByteArray("Schering") << calc::Components{.r1 = 2, .r2 = 1, .c1 = 500, .c3 = 1000}
+            << calc::UnitFactors{1000, 1e-9} << calc::Unknowns{.r4 = 0.5, .c4 = 2000.0000000000002};
+
+        // f = 1 / (sqrt(((R1 x R3) x C1) x C3) x 2pi); R2 and R4 do not enter.
+        QTest::newRow("Wien, distinct values")
+            << QByteArray("Wien")
+            << calc::Components{.r1 = 19.41,
+                                .r2 = 7,
+                                .r3 = 514.34,
+                                .r4 = 3,
+                                .c1 = 0.48121,
+                                .c3 = 0.075957}
+            << calc::UnitFactors{1000, 1e-6} << calc::Unknowns{.f = 8.331649470967495};
+        QTest::newRow("Wien, distinct values in ohms")
+            << QByteArray("Wien") << calc::Components{.r1 = 3, .r3 = 0.7, .c1 = 0.3, .c3 = 0.9}
+            << calc::UnitFactors{1, 1} << calc::Unknowns{.f = 0.21136282366713405};
+        QTest::newRow("Wien, 10 kilohms and 10 nanofarads")
+            << QByteArray("Wien") << calc::Components{.r1 = 10, .r3 = 10, .c1 = 10, .c3 = 10}
+            << calc::UnitFactors{1000, 1e-9} << calc::Unknowns{.f = 1591.5494309189535};
+    }
+
+    void shouldComputeInItsOwnOrder()
+    {
+        QFETCH(QByteArray, bridge);
+        QFETCH(calc::Components, known);
+        QFETCH(calc::UnitFactors, units);
+        QFETCH(calc::Unknowns, expected);
+        const calc::Unknowns found = FormulaOf(bridge)(known, units);
+        QVERIFY2(Same(found.r4, expected.r4) && Same(found.l4, expected.l4) &&
+                     Same(found.c4, expected.c4) && Same(found.f, expected.f),
+                 Show(found) + " instead of " + Show(expected));
     }
 };
 

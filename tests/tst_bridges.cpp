@@ -118,6 +118,9 @@ private slots:
             << QStringList{"1", "1e-320", "1"} << QStringList{"mOptionsROhm"} << "1.00E-320";
         QTest::newRow("infinite R1 gives zero")
             << QStringList{"inf", "1", "1"} << QStringList{} << "0";
+        // R2 x R3 / R1 would show 63138403152.841.
+        QTest::newRow("divided before multiplied")
+            << QStringList{"0.004207", "29969.6", "8863.09"} << QStringList{} << "63138403152.84";
     }
 
     void shouldCalculateR4()
@@ -394,6 +397,19 @@ private slots:
             << QStringList{"mOptionsROhm"} << QStringList{"0.1234567890123456789", "", "7"}
             << QStringList{"123.456789012346", "", "7000"} << "Ω"
             << "";
+        // One division by 1000, 286.8500392559535 / 1000 rounded once; a
+        // multiplication by 0.001 would end in ...954.
+        QTest::newRow("to kilo-ohm divides by 1000")
+            << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsKeepInput",
+                           "mOptionsRKiloOhm"}
+            << QStringList{"286.8500392559535", "", ""} << QStringList{"0.286850039255953", "", ""}
+            << "kΩ"
+            << "";
+        // A division by 0.001 would end in ...714.
+        QTest::newRow("to ohm multiplies by 1000")
+            << QStringList{"mOptionsROhm"} << QStringList{"", "2026.625102537145", ""}
+            << QStringList{"", "2026625.10253715", ""} << "Ω"
+            << "";
         QTest::newRow("same unit")
             << QStringList{"mOptionsRKiloOhm"} << QStringList{"2.50", " 1 ", "1e3"}
             << QStringList{"2.50", " 1 ", "1e3"} << "kΩ"
@@ -465,13 +481,19 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("inOhm");
-        QTest::addColumn<QString>("r4InOhm");
+        QTest::addColumn<QStringList>("back");
+        QTest::addColumn<QString>("backMessage");
+        const QString abc = "\"abc\" is an invalid float.";
         QTest::newRow("not a number")
-            << QStringList{"abc", "2.5", "1"} << "\"abc\" is an invalid float."
-            << QStringList{"abc", "2500", "1000"} << "";
+            << QStringList{"abc", "2.5", "1"} << abc << QStringList{"abc", "2500", "1000"}
+            << QStringList{"abc", "2.5", "1"} << abc;
         QTest::newRow("overflows in ohm")
             << QStringList{"2", "1e306", "4"} << "Floating point overflow."
-            << QStringList{"2000", "", "4000"} << "";
+            << QStringList{"2000", "", "4000"} << QStringList{"2", "", "4"} << "";
+        // The first box that fails is the one reported.
+        QTest::newRow("two not numbers")
+            << QStringList{"abc", "2.5", "xyz"} << abc << QStringList{"abc", "2500", "xyz"}
+            << QStringList{"abc", "2.5", "xyz"} << abc;
     }
 
     void shouldKeepUnitsAndNumbersInStepAfterFailedConversion()
@@ -479,6 +501,8 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(QStringList, inOhm);
+        QFETCH(QStringList, back);
+        QFETCH(QString, backMessage);
         TypeInputs(inputs);
         const SeenDialog seen = AnswerDialog([] { Choose(fBridges, "mOptionsROhm"); });
         QCOMPARE(seen.text, message + InvalidFloatSuffix);
@@ -487,19 +511,13 @@ private slots:
         QCOMPARE(CheckedOptions().contains("mOptionsROhm"), true);
 
         // Every number left is in ohms: back to kilo-ohms gives the typed values.
-        QStringList typed = inputs;
-        QStringList expectedBack;
-        for (int i = 0; i < 3; ++i)
-            expectedBack << (inOhm[i].isEmpty()   ? QString()
-                             : inputs[i] == "abc" ? "abc"
-                                                  : typed[i]);
-        if (inputs[0] == "abc") {
-            AnswerDialog([] { Choose(fBridges, "mOptionsRKiloOhm"); });
-            expectedBack = QStringList{"abc", "2.5", "1"};
-        } else {
+        if (backMessage.isEmpty()) {
             Choose(fBridges, "mOptionsRKiloOhm");
+        } else {
+            const SeenDialog again = AnswerDialog([] { Choose(fBridges, "mOptionsRKiloOhm"); });
+            QCOMPARE(again.text, backMessage + InvalidFloatSuffix);
         }
-        QCOMPARE(InputTexts(), expectedBack);
+        QCOMPARE(InputTexts(), back);
         QCOMPARE(UnitCaptions(), QStringList(4, "kΩ"));
     }
 

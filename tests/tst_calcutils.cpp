@@ -178,6 +178,8 @@ void TestCalcUtils::checkedOperations_data()
     QTest::newRow("nan*0") << int(OpMultiply) << qnan << 0.0 << NoFailure << qnan;
     QTest::newRow("inf-inf") << int(OpAdd) << inf << -inf << Invalid << 0.0;
     QTest::newRow("inf+inf") << int(OpAdd) << inf << inf << NoFailure << inf;
+    QTest::newRow("inf+1") << int(OpAdd) << inf << 1.0 << NoFailure << inf;
+    QTest::newRow("1+-inf") << int(OpAdd) << 1.0 << -inf << NoFailure << -inf;
     QTest::newRow("max+max") << int(OpAdd) << DBL_MAX << DBL_MAX << Overflow << 0.0;
     QTest::newRow("nan+inf") << int(OpAdd) << qnan << -inf << NoFailure << qnan;
     QTest::newRow("0/0") << int(OpDivide) << 0.0 << 0.0 << Invalid << 0.0;
@@ -685,6 +687,16 @@ void TestCalcUtils::formatValue_data()
         {1e-6, 6, "1E-6"},
         {1e-20, 22, "1E-20"},
         {1.25e-20, 23, "1.25E-20"},
+        // From 10^15 on, k has more digits than are shown: r is written with
+        // 15 significant digits.
+        {-1e13, 3, "-10000000000000"},
+        {1234567890123.456, 3, "1234567890123.46"},
+        {-1234567890123.456, 3, "-1234567890123.46"},
+        {1000000000000001.0, 0, "1E15"},
+        {-999999999999999.0, 0, "-999999999999999"},
+        // The largest magnitudes that still fit a 64-bit integer at 3 decimals.
+        {9.2e15, 3, "9.2E15"},
+        {-9.2e15, 3, "-9.2E15"},
     };
     for (const Row &row : rows) {
         QTest::addRow("%s at %d", row.text, row.decimals)
@@ -695,6 +707,8 @@ void TestCalcUtils::formatValue_data()
     QTest::newRow("comma 0.0004") << 0.0004 << 3 << ',' << NoFailure << "4,00E-4";
 
     QTest::newRow("1e16 at 3") << 1e16 << 3 << '.' << Invalid << "";
+    QTest::newRow("-1e16 at 3") << -1e16 << 3 << '.' << Invalid << "";
+    QTest::newRow("-9.3e15 at 3") << -9.3e15 << 3 << '.' << Invalid << "";
     QTest::newRow("2^63 at 0") << 0x1p63 << 0 << '.' << Invalid << "";
     QTest::newRow("1e308 at 3") << 1e308 << 3 << '.' << Overflow << "";
     QTest::newRow("inf at 0") << inf << 0 << '.' << Invalid << "";

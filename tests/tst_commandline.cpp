@@ -236,6 +236,11 @@ private slots:
                    "): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display "
                    "server" +
                    offscreen;
+        QTest::newRow("no compositor at WAYLAND_DISPLAY, nothing asked for")
+            << QStringList{"WAYLAND_DISPLAY=quorvane-none"} << file << none
+            << "quorvane: cannot open the display (WAYLAND_DISPLAY=quorvane-none): set DISPLAY "
+               "(X11) or WAYLAND_DISPLAY (Wayland) to a running display server" +
+                   offscreen;
         QTest::newRow("X11 asked for")
             << QStringList{"QT_QPA_PLATFORM=xcb"} << file << none
             << "quorvane: cannot open an X11 display (QT_QPA_PLATFORM=xcb): set DISPLAY to a "

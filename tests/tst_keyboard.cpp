@@ -233,6 +233,23 @@ private slots:
         QVERIFY(!BridgeWindow("fMaxwell")->isVisible());
     }
 
+    // F10 in a submenu closes it and the menu it opened from, and leaves
+    // the bar.
+    void shouldLeaveASubmenuWithF10()
+    {
+        auto *options = Find<QMenu>(fBridges, "mOptions");
+        TapAlt();
+        Keys({Qt::Key_Right, Qt::Key_Down, Qt::Key_Right});
+        QWidget *submenu = QApplication::activePopupWidget();
+        QVERIFY(submenu && submenu != options);
+        QVERIFY(options->isVisible());
+
+        Keys({Qt::Key_F10});
+        QVERIFY(!submenu->isVisible());
+        QVERIFY(!options->isVisible());
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
+    }
+
     void shouldCalculateInEachBridgeWindowFromTheKeyboard_data()
     {
         QTest::addColumn<QString>("window");
@@ -351,21 +368,27 @@ private slots:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
         const Qt::KeyboardModifiers alt = Qt::AltModifier;
-        QTest::newRow("Alt+B") << Qt::Key_B << "b" << alt << "";
-        QTest::newRow("Alt+O") << Qt::Key_O << "o" << alt << "";
-        QTest::newRow("Alt+H") << Qt::Key_H << "h" << alt << "";
-        QTest::newRow("Alt+X") << Qt::Key_X << "x" << alt << "";
+        QTest::newRow("Alt+B") << Qt::Key_B << "b" << alt << "12";
+        QTest::newRow("Alt+O") << Qt::Key_O << "o" << alt << "12";
+        QTest::newRow("Alt+H") << Qt::Key_H << "h" << alt << "12";
+        QTest::newRow("Alt+X") << Qt::Key_X << "x" << alt << "12";
         QTest::newRow("Alt+Shift+B")
-            << Qt::Key_B << "B" << (Qt::AltModifier | Qt::ShiftModifier) << "";
-        QTest::newRow("plain 5") << Qt::Key_5 << "5" << Qt::KeyboardModifiers() << "5";
+            << Qt::Key_B << "B" << (Qt::AltModifier | Qt::ShiftModifier) << "12";
+        QTest::newRow("plain 5") << Qt::Key_5 << "5" << Qt::KeyboardModifiers() << "125";
         QTest::newRow("AltGr+M on X11")
-            << Qt::Key_M << "µ" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "µ";
+            << Qt::Key_M << "µ" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12µ";
         QTest::newRow("AltGr+Q on X11")
-            << Qt::Key_Q << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "@";
+            << Qt::Key_Q << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12@";
         QTest::newRow("AltGr+E on Windows")
-            << Qt::Key_E << "€" << (Qt::ControlModifier | Qt::AltModifier) << "€";
+            << Qt::Key_E << "€" << (Qt::ControlModifier | Qt::AltModifier) << "12€";
+        // An editing key keeps its meaning with Alt: Alt+Backspace undoes the
+        // typing.
+        QTest::newRow("Alt+Backspace") << Qt::Key_Backspace << "\b" << alt << "";
+        // Shift+F10 is no F10: it leaves the menu bar alone.
+        QTest::newRow("Shift+F10")
+            << Qt::Key_F10 << "" << Qt::KeyboardModifiers(Qt::ShiftModifier) << "12";
     }
 
     void shouldTypeNothingWithAlt()
@@ -373,7 +396,7 @@ private slots:
         QFETCH(Qt::Key, key);
         QFETCH(QString, text);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(QString, typed);
+        QFETCH(QString, after);
         auto *box = Find<QLineEdit>(fBridges, "edR1");
         box->clear();
         QTest::keyClicks(box, "12");
@@ -383,7 +406,7 @@ private slots:
         QTest::sendKeyEvent(QTest::Click, box, key, text, modifiers);
         if (alt)
             QTest::keyRelease(box, Qt::Key_Alt);
-        QCOMPARE(box->text(), "12" + typed);
+        QCOMPARE(box->text(), after);
         QVERIFY(IsBackIn(box)); // and the released Alt did not open the bar
     }
 };

@@ -19,6 +19,9 @@ const QColor Cream(255, 251, 240);
 const QColor MoneyGreen(192, 220, 192);
 const QColor Blue(0, 0, 255);
 
+// WCAG 2, level AA for text of normal size.
+constexpr double Readable = 4.5;
+
 constexpr QPalette::ColorGroup Groups[] = {QPalette::Active, QPalette::Inactive};
 
 // A palette with one window colour, one box colour and one text colour.
@@ -78,7 +81,7 @@ QStringList UnreadableTexts(QWidget *window)
 {
     QStringList unreadable;
     auto check = [&](const QWidget *control, const QColor &text, const QColor &background) {
-        if (ContrastRatio(text, background) < ReadableContrast)
+        if (ContrastRatio(text, background) < Readable)
             unreadable << Describe(control, text, background);
     };
     for (QPalette::ColorGroup group : Groups) {
@@ -185,6 +188,61 @@ private slots:
             QCOMPARE(details->palette().color(group, QPalette::Text), systemText);
             QCOMPARE(heading->palette().color(group, QPalette::WindowText), Blue);
         }
+    }
+
+    // Ratios worked out by hand from WCAG 2's relative luminance: channels
+    // linear below 0.04045 of full, else ((c + 0.055) / 1.055)^2.4.
+    void shouldMeasureContrastAsWcag_data()
+    {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+        QTest::newRow("#777 on white, just short")
+            << QColor("#777777") << QColor(Qt::white) << 4.4781;
+        QTest::newRow("#767676 on white, just enough")
+            << QColor("#767676") << QColor(Qt::white) << 4.5422;
+        QTest::newRow("blue on white") << Blue << QColor(Qt::white) << 8.5925;
+        QTest::newRow("blue on cream") << Blue << Cream << 8.3098;
+        QTest::newRow("near black on black, linear part")
+            << QColor(10, 10, 10) << QColor(Qt::black) << 1.0607;
+        QTest::newRow("equal colours") << QColor("#777777") << QColor("#777777") << 1.0;
+    }
+
+    void shouldMeasureContrastAsWcag()
+    {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        QFETCH(double, ratio);
+        const double measured = ContrastRatio(text, background);
+        QVERIFY2(qAbs(measured - ratio) < 0.0005, qPrintable(QString::number(measured, 'f', 5)));
+    }
+
+    // A colour that reads is kept as it is; one that falls short, however
+    // little, gets a shade of its hue that reads.
+    void shouldShadeOnlyColoursThatFallShort_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("#767676 on white") << QColor("#767676") << QColor(Qt::white) << true;
+        QTest::newRow("#777 on white") << QColor("#777777") << QColor(Qt::white) << false;
+        QTest::newRow("blue on mid grey") << Blue << QColor(120, 120, 120) << false; // 1.95:1
+        QTest::newRow("#949494 on black, 6.9:1") << QColor("#949494") << QColor(Qt::black) << true;
+        QTest::newRow("#5f5f5f on black, 3.3:1") << QColor("#5f5f5f") << QColor(Qt::black) << false;
+    }
+
+    void shouldShadeOnlyColoursThatFallShort()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor shade = ReadableShade(colour, background);
+        QCOMPARE(shade == colour, kept);
+        QVERIFY2(ContrastRatio(shade, background) >= Readable,
+                 qPrintable(shade.name() + " on " + background.name()));
+        QCOMPARE(shade.toHsl().hslHue(), colour.toHsl().hslHue());
     }
 
     // A desktop that is dark already when the program starts.

@@ -3,16 +3,18 @@
 
 // Whole sessions as a user would have them: seeded random sequences of typing,
 // menu choices, opening and closing bridge windows and "Calculate", checked
-// after every action against a model of what the boxes mean; and a table of
+// after every action against a model of what the boxes mean, with the
+// bridges' formulas of its own; and a table of
 // bad input in every input box of every window.
 
 #include "application.h"
-#include "calcutils.h"
 #include "testsupport.h"
 
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -40,6 +42,7 @@ public:
 
 private:
     QTimer timer;
+    WaitingForDialog waiting;
 };
 
 struct InputBox {
@@ -113,13 +116,41 @@ const char *const OptionItems[] = {"mOptionsRKiloOhm",  "mOptionsROhm",      "mO
                                    "mOptionsDecimals0", "mOptionsDecimals1", "mOptionsDecimals2",
                                    "mOptionsDecimals3", "mOptionsKeepInput"};
 
+// What the texts of this session mean, as a user reads them: the typed ones
+// from this table, the ones the program writes (a kept input in another
+// unit) by their plain decimal or exponent form; nothing for a text that is
+// not a number.
 std::optional<double> Number(const QString &text)
 {
-    try {
-        return calc::TextToNumber(text.toStdString());
-    } catch (const calc::CalcError &) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    static const QMap<QString, double> typed{{"1", 1},
+                                             {"2.5", 2.5},
+                                             {"1000", 1000},
+                                             {"0.004", 0.004},
+                                             {"47", 47},
+                                             {"3.3E3", 3300},
+                                             {"1e-3", 0.001},
+                                             {".5", 0.5},
+                                             {"0", 0},
+                                             {"-0", -0.0},
+                                             {"-2", -2},
+                                             {"nan", std::nan("")},
+                                             {"Nan", std::nan("")},
+                                             {"inf", inf},
+                                             {"+Inf", inf},
+                                             {"1e400", inf},
+                                             {"1e-400", 0},
+                                             {"1e-320", 1e-320}};
+    if (const auto it = typed.constFind(text); it != typed.constEnd())
+        return *it;
+    static const QRegularExpression written(R"(^-?(\d+(\.\d+)?)(E-?\d+)?$)");
+    // No number is read from 256 characters or more.
+    if (text.size() >= 256 || !written.match(text).hasMatch())
         return std::nullopt;
-    }
+    const std::string digits = text.toStdString();
+    double value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 double LabelFactor(const QString &caption)
@@ -134,53 +165,96 @@ const char *UnitLabel(char quantity)
     return quantity == 'R' ? "laUR2" : quantity == 'C' ? "laUC1" : "laUF";
 }
 
-// The results "Calculate" must show for the current input texts, computed by
-// the bridges' own formulas; nothing when an input is not a usable number.
-std::optional<QStringList> ExpectedResults(const WindowData &window, const QStringList &texts,
-                                           double r, double c, double l, int decimals)
+// What "Calculate" must do with the current input texts: show results near
+// these values, report an input that cannot be used, or either, where the
+// values are so large or small that the order of the program's operations
+// decides whether a double holds them.
+struct Expectation {
+    enum Kind { Results, Failure, Either } kind = Either;
+    std::vector<long double> values; // physical results in the shown units
+};
+
+// The bridges' formulas as the textbook has them, in long double; the
+// results of each window in the order of its result boxes.
+Expectation Expected(const WindowData &window, const QStringList &texts, double r, double c,
+                     double l, int decimals)
 {
-    std::vector<double> v;
-    for (const QString &text : texts) {
-        const std::optional<double> value = Number(text);
-        if (text.isEmpty())
-            v.push_back(0);
-        else if (!value || !(*value > 0))
-            return std::nullopt;
-        else
-            v.push_back(*value);
-    }
     const QString name = window.name;
-    auto show = [decimals](double value) {
-        return QString::fromStdString(calc::FormatValue(value, decimals));
-    };
-    try {
-        // The values by the boxes' order in each window.
-        if (name == "fBridges") {
-            const calc::Unknowns x =
-                calc::WheatstoneBridge({.r1 = v[0], .r2 = v[1], .r3 = v[2]}, {r});
-            return QStringList{show(x.r4)};
+    const bool firstOptional = name == "fMaxwell" || name == "fSchering";
+    std::vector<long double> v; // the inputs in ohms, farads and hertz
+    bool usual = true;          // every input of a size a double holds in any order
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty() && i == 0 && firstOptional) {
+            v.push_back(0);
+            continue;
         }
-        if (name == "fMaxwell") {
-            const calc::Unknowns x =
-                calc::MaxwellBridge({.r1 = v[3], .r2 = v[1], .r3 = v[2], .c1 = v[4]}, {r, c, l});
-            return QStringList{show(x.r4), show(x.l4)};
-        }
-        if (name == "fHay") {
-            const calc::Unknowns x = calc::HayBridge(
-                {.f = v[0], .r1 = v[3], .r2 = v[1], .r3 = v[2], .c1 = v[4]}, {r, c, l});
-            return QStringList{show(x.r4), show(x.l4)};
-        }
-        if (name == "fSchering") {
-            const calc::Unknowns x =
-                calc::ScheringBridge({.r1 = v[3], .r2 = v[1], .c1 = v[4], .c3 = v[2]}, {r, c});
-            return QStringList{show(x.r4), show(x.c4)};
-        }
-        const calc::Unknowns x =
-            calc::WienBridge({.r1 = v[4], .r3 = v[5], .c1 = v[2], .c3 = v[3]}, {r, c});
-        return QStringList{show(x.f)};
-    } catch (const calc::CalcError &) {
-        return std::nullopt;
+        const std::optional<double> value = Number(texts[i]);
+        if (!value || !(*value > 0))
+            return {Expectation::Failure, {}};
+        const char quantity = window.inputs[std::size_t(i)].quantity;
+        const double factor = quantity == 'R' ? r : quantity == 'C' ? c : 1;
+        const long double physical = static_cast<long double>(*value) * factor;
+        usual = usual && physical >= 1e-30L && physical <= 1e30L;
+        v.push_back(physical);
     }
+    if (!usual)
+        return {};
+    const long double twoPi = 2 * 3.14159265358979323846264338327950288L;
+    std::vector<long double> x;
+    if (name == "fBridges") { // R1, R2, R3
+        x = {v[1] * v[2] / v[0] / r};
+    } else if (name == "fMaxwell") { // f, R2, R3, R1, C1
+        x = {v[1] * v[2] / v[3] / r, v[4] * v[1] * v[2] / l};
+    } else if (name == "fHay") { // f, R2, R3, R1, C1
+        const long double w = twoPi * v[0];
+        const long double d = 1 + w * w * v[3] * v[3] * v[4] * v[4];
+        x = {w * w * v[4] * v[4] * v[3] * v[1] * v[2] / d / r, v[1] * v[2] * v[4] / d / l};
+    } else if (name == "fSchering") { // f, R2, C3, R1, C1
+        x = {v[1] * v[4] / v[2] / r, v[2] * v[3] / v[1] / c};
+    } else { // R2, R4, C1, C3, R1, R3
+        x = {1 / (twoPi * std::sqrt(v[4] * v[5] * v[2] * v[3]))};
+    }
+    // A value whose 10^decimals multiple reaches 2^63 cannot be shown.
+    const long double limit = 9223372036854775808.0L / std::pow(10.0L, decimals);
+    Expectation::Kind kind = Expectation::Results;
+    for (const long double value : x) {
+        if (value > limit * (1 + 1e-9L))
+            return {Expectation::Failure, {}};
+        if (value > limit * (1 - 1e-9L))
+            kind = Expectation::Either;
+    }
+    return {kind, x};
+}
+
+// Whether `text` is how a result of about `value` is shown with `decimals`
+// decimals: to the nearest multiple of 10^-decimals without trailing zeros,
+// from 10^15 on in the exponent form with 15 digits, and below half of
+// 10^-decimals in the exponent form with `decimals` digits (at least 2).
+bool Shows(const QString &text, long double value, int decimals)
+{
+    static const QRegularExpression fixed(R"(^\d+(\.\d*[1-9])?$)");
+    static const QRegularExpression large(R"(^[1-9](\.\d*[1-9])?E1[5-9]$)");
+    const std::optional<double> shown = Number(text);
+    if (!shown)
+        return false;
+    const long double error = std::abs(*shown - value);
+    const long double unit = std::pow(10.0L, -decimals);
+    const long double slack = 1e-9L;
+    const bool rounded = value >= unit / 2 * (1 - slack);
+    const bool tiny = value < unit / 2 * (1 + slack);
+    if (rounded && fixed.match(text).hasMatch() && value < 1e15L * (1 + slack)) {
+        const qsizetype point = text.indexOf('.');
+        if (point >= 0 && text.size() - point - 1 > decimals)
+            return false;
+        return error <= unit / 2 * (1 + slack) + 1e-12L * value;
+    }
+    if (rounded && large.match(text).hasMatch() && value >= 1e15L * (1 - slack))
+        return error <= 1e-12L * value;
+    const int digits = std::max(decimals, 2);
+    const QRegularExpression exponent(QString(R"(^[1-9]\.\d{%1}E-\d+$)").arg(digits - 1));
+    if (tiny && exponent.match(text).hasMatch())
+        return error <= value * std::pow(10.0L, 1 - digits) / 2 * (1 + slack);
+    return false;
 }
 
 // What the session has put into the boxes: for each input box the physical
@@ -256,8 +330,8 @@ private:
             inputs << Text(window, box.name);
         for (const char *result : w.results)
             before << Text(window, result);
-        const double r = resistance, c = capacitance, l = inductance;
-        const std::optional<QStringList> expected = ExpectedResults(w, inputs, r, c, l, decimals);
+        const Expectation expected =
+            Expected(w, inputs, resistance, capacitance, inductance, decimals);
         const qsizetype dialogs = dialogLog.texts.size();
         log << QString("Calculate in %1 with %2").arg(w.name, inputs.join(" | "));
         Click(window, "btCalc");
@@ -268,10 +342,17 @@ private:
             log << "  dialog " + dialogLog.texts.last();
             if (after != before)
                 fail("results changed although the command failed: " + after.join(" | "));
-        } else if (!expected) {
+            else if (expected.kind == Expectation::Results)
+                fail("a dialog although every input is usable: " + dialogLog.texts.last());
+        } else if (expected.kind == Expectation::Failure) {
             fail("no dialog although an input is unusable");
-        } else if (after != *expected) {
-            fail("results " + after.join(" | ") + " instead of " + expected->join(" | "));
+        } else if (expected.kind == Expectation::Results) {
+            QStringList values;
+            for (const long double value : expected.values)
+                values << QString::number(double(value), 'g', 17);
+            for (int i = 0; i < after.size(); ++i)
+                if (!Shows(after[i], expected.values[std::size_t(i)], decimals))
+                    fail("results " + after.join(" | ") + " for " + values.join(" | "));
         }
         results[w.name] = after;
     }
