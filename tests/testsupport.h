@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <QPointer>
 
 #include <functional>
 #include <memory>
