@@ -25,7 +25,6 @@
 #include <QTimer>
 #include <QWindow>
 
-
 #include <functional>
 #include <memory>
 
