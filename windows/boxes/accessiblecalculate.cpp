@@ -301,8 +301,6 @@ QString ResultsAnnouncement(const QList<QLineEdit *> &results)
 
 void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results)
 {
-    if (!QAccessible::isActive())
-        return;
     if (auto *calculate = dynamic_cast<AccessibleCalculateButton *>(
             QAccessible::queryAccessibleInterface(button)))
         calculate->Announce(ResultsAnnouncement(results));
