@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds Quorvane, then runs the whole test suite headless: a
 # short run of each fuzz target of the number routines, every Qt Test suite
-# through CTest, the checks of the Debian package and what it installs, and the
-# window tests on a Wayland compositor.
+# through CTest, the checks of the Debian package and what it installs, the
+# window tests on a Wayland compositor, and what Orca says of the program.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 "$root/scripts/setup.sh"
@@ -20,3 +20,4 @@ cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)"
 "$root/scripts/check-package.sh"
 "$root/scripts/wayland-check.sh" "$root/build"
+"$root/scripts/screen-reader-check.sh" "$root/build/main/quorvane"

@@ -47,7 +47,8 @@ STEPS = [
     ("back to R1", key("shift+Tab", "shift+Tab", "shift+Tab"),
      ["Resistance R1, kilohms text 10000"]),
     ("menu bar and back", menu() + key("Escape"), ["Resistance R1, kilohms text 10000"]),
-    ("Options, Resistance unit", menu("Right", "Down"), ["Resistance unit menu"]),
+    # Qt names the role of a menu "popup menu".
+    ("Options, Resistance unit", menu("Right", "Down"), ["Resistance unit popup menu"]),
     ("its first item", key("Right"), ["kilohms", "checked"]),
     ("its second item", key("Down"), ["ohms", "not checked"]),
     ("choose ohms", key("Return"), ["Resistance R1, ohms text 10000000"]),
@@ -80,12 +81,13 @@ STEPS = [
     ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
      ["Schering bridge dialog", "Frequency f, hertz"]),
+    # Schering: C4 = R1 C3 / R2 and R4 = C1 R2 / C3.
     ("Schering R2", key("Tab"), ["Resistance R2, kilohms"]),
     ("Schering C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
     ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Schering Calculate", type_text("1") + key("Tab", "space"),
-     ["Capacitance C4, microfarads: 0.5", "Resistance R4, kilohms: 2"]),
+     ["Capacitance C4, microfarads: 2", "Resistance R4, kilohms: 1"]),
     ("close the Schering bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Wien bridge", menu("Down", "Down", "Down", "Down", "Down", "Return"),
      ["Wien bridge dialog", "Resistance R2, kilohms"]),
@@ -96,6 +98,11 @@ STEPS = [
     ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
     ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f, hertz:"]),
     ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
+    # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000.
+    ("R3 = 0.000001, Calculate", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
+     key("Tab", "space"), ["Resistance R4, kilohms: 1.00 E minus 6"]),
+    ("back to R1 again", key("shift+Tab", "shift+Tab", "shift+Tab"),
+     ["Resistance R1, kilohms text 10000"]),
     # A negative value and a missing one.
     ("R1 = -1, Tab to R2", key("ctrl+a") + type_text("-1") + key("Tab"),
      ["Resistance R2, kilohms"]),

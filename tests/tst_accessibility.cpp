@@ -5,14 +5,18 @@
 // accessibility interface: every box named by its caption and its unit in
 // words, following every change of unit; the labels related to their boxes;
 // the pictures, formulas and descriptions named and described; and no
-// focusable control without a name.
+// focusable control without a name; the results announced after
+// "Calculate"; and the menus' items with their check states and units in
+// words.
 
 #include "testsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -308,6 +312,183 @@ private slots:
             QVERIFY(Accessible(box)->editableTextInterface());
             QVERIFY(Accessible(box)->state().editable);
         });
+    }
+    void shouldAnnounceTheResultsAfterCalculate_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("announcement");
+        QTest::newRow("Wheatstone")
+            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
+            << "Resistance R4, kilohms: 4.5";
+        QTest::newRow("Wheatstone, exponent")
+            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
+            << "Resistance R4, kilohms: 1.00 E minus 6";
+        QTest::newRow("Maxwell, in the order written")
+            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
+            << "Inductance L4, millihenries: 1000; Resistance R4, kilohms: 0.5";
+        QTest::newRow("Schering") << "fSchering"
+                                  << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
+                                  << "Capacitance C4, microfarads: 2; Resistance R4, kilohms: 1";
+    }
+
+    // "Calculate" puts the results, with their quantities and units in
+    // words, into the one text under the button (whose insertion a screen
+    // reader is told of); the whole text is its selection, which is what
+    // makes Orca speak it.  Focus stays on the button.
+    void shouldAnnounceTheResultsAfterCalculate()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, announcement);
+        InWindow(window, [&](QWidget *shown) {
+            for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
+                Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
+            auto *calculate = Find<QAbstractButton>(shown, "btCalc");
+            calculate->setFocus();
+            QAccessibleInterface *button = Accessible(calculate);
+            QCOMPARE(button->role(), QAccessible::PushButton);
+            QCOMPARE(button->text(QAccessible::Name), "Calculate");
+            QVERIFY(button->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+
+            QTest::keyClick(calculate, Qt::Key_Space);
+            QAccessibleInterface *target = button->child(button->childCount() - 1);
+            QVERIFY(target);
+            QCOMPARE(target->parent(), button);
+            QCOMPARE(button->indexOfChild(target), button->childCount() - 1);
+            QVERIFY(target->state().invisible);
+            QAccessibleTextInterface *texts = target->textInterface();
+            QVERIFY(texts);
+            QCOMPARE(texts->text(0, texts->characterCount()), announcement);
+            int start = -1;
+            int end = -1;
+            texts->selection(0, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, announcement.size());
+            QCOMPARE(QApplication::focusWidget(), calculate);
+        });
+    }
+
+    // A calculation that fails announces nothing: the error dialog speaks.
+    void shouldAnnounceNothingWithoutResults()
+    {
+        InWindow("fBridges", [&](QWidget *shown) {
+            Type(shown, "edR1", "");
+            QTimer::singleShot(0, [] {
+                if (QWidget *dialog = QApplication::activeModalWidget())
+                    dialog->close();
+            });
+            Click(shown, "btCalc");
+            QAccessibleInterface *button = Accessible(Find(shown, "btCalc"));
+            QAccessibleInterface *announcement = button->child(button->childCount() - 1);
+            QVERIFY(announcement->textInterface());
+            QCOMPARE(announcement->textInterface()->characterCount(), 0);
+        });
+    }
+
+    void shouldSpeakMenuItemsWithTheirStates_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<bool>("checked");
+        const auto box = QAccessible::CheckBox;
+        QTest::newRow("kilohms") << "mOptionsRKiloOhm"
+                                 << "kΩ"
+                                 << "kilohms" << box << true;
+        QTest::newRow("ohms") << "mOptionsROhm"
+                              << "Ω"
+                              << "ohms" << box << false;
+        QTest::newRow("microfarads") << "mOptionsCMicro"
+                                     << "µF"
+                                     << "microfarads" << box << true;
+        QTest::newRow("nanofarads") << "mOptionsCNano"
+                                    << "nF"
+                                    << "nanofarads" << box << false;
+        QTest::newRow("henries") << "mOptionsLHenry"
+                                 << "H"
+                                 << "henries" << box << false;
+        QTest::newRow("millihenries") << "mOptionsLMilliHenry"
+                                      << "mH"
+                                      << "millihenries" << box << true;
+        QTest::newRow("integer") << "mOptionsDecimals0"
+                                 << "Integer"
+                                 << "Integer" << box << false;
+        QTest::newRow("3 decimals") << "mOptionsDecimals3"
+                                    << "3 decimals"
+                                    << "3 decimals" << box << true;
+        QTest::newRow("keep input") << "mOptionsKeepInput"
+                                    << "Keep input values"
+                                    << "Keep input values" << box << true;
+        QTest::newRow("command") << "mBridgeExit"
+                                 << "Exit"
+                                 << "Exit" << QAccessible::MenuItem << false;
+    }
+
+    // A checkable item is a check box, so that its state is spoken checked
+    // or not; a unit is spoken in words while the menu shows its symbol; and
+    // each item is where its menu says it is.
+    void shouldSpeakMenuItemsWithTheirStates()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, shown);
+        QFETCH(QString, spoken);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(bool, checked);
+        auto *action = Find<QAction>(fBridges, qPrintable(item));
+        QCOMPARE(action->text(), shown);
+        QAccessibleInterface *entry = Accessible(action);
+        QCOMPARE(entry->text(QAccessible::Name), spoken);
+        QCOMPARE(entry->role(), role);
+        QCOMPARE(bool(entry->state().checkable), role == QAccessible::CheckBox);
+        QCOMPARE(bool(entry->state().checked), checked);
+        QAccessibleInterface *menu = entry->parent();
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        const int index = menu->indexOfChild(entry);
+        auto *owner = qobject_cast<QWidget *>(menu->object());
+        QVERIFY(owner);
+        QCOMPARE(index, owner->actions().indexOf(action));
+        QCOMPARE(menu->child(index), entry);
+        if (role == QAccessible::CheckBox) {
+            action->toggle();
+            QCOMPARE(bool(entry->state().checked), !checked);
+            action->toggle();
+        }
+    }
+
+    void shouldAnnounceSubmenusAsMenus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Bridge") << "mBridge"
+                                << "Bridge";
+        QTest::newRow("Options") << "mOptions"
+                                 << "Options";
+        QTest::newRow("Resistance unit") << "mOptionsR"
+                                         << "Resistance unit";
+        QTest::newRow("Data display") << "mOptionsDecimals"
+                                      << "Data display";
+    }
+
+    // The item that opens a submenu is a menu itself, with the submenu as
+    // its one child.
+    void shouldAnnounceSubmenusAsMenus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        auto *submenu = Find<QMenu>(fBridges, qPrintable(menu));
+        QAccessibleInterface *opener = Accessible(submenu->menuAction());
+        QCOMPARE(opener->role(), QAccessible::PopupMenu);
+        QCOMPARE(opener->text(QAccessible::Name), name);
+        QCOMPARE(opener->childCount(), 1);
+        QCOMPARE(opener->child(0), Accessible(submenu));
+        QCOMPARE(Accessible(submenu)->parent(), opener);
+        QAccessibleInterface *owner = opener->parent();
+        QVERIFY(owner);
+        QCOMPARE(owner->child(owner->indexOfChild(opener)), opener);
     }
 };
 

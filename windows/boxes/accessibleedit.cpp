@@ -3,6 +3,9 @@
 
 #include "accessibleedit.h"
 
+#include "accessiblecalculate.h"
+#include "accessiblemenus.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -185,6 +188,8 @@ void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(EditFactory);
+        QAccessible::installFactory(CalculateButtonFactory);
+        QAccessible::installFactory(MenuFactory);
         return true;
     }();
     Q_UNUSED(installed);

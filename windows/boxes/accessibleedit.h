@@ -48,6 +48,8 @@ private:
     QLineEdit *edit() const;
 };
 
-// Makes Qt build the program's interfaces for its edit boxes.  Called before
+// Makes Qt build the program's interfaces for its edit boxes, its
+// "Calculate" buttons (accessiblecalculate.h) and its menus
+// (accessiblemenus.h).  Called before
 // the first window is made; more calls change nothing.
 void InstallAccessibleInterfaces();

@@ -49,15 +49,6 @@ QList<QLabel *> LabelsOf(const QLineEdit *box)
     return labels;
 }
 
-// The quantity and the unit: "Resistance R4, kilohms".
-QString SpokenQuantity(const QLineEdit *box)
-{
-    QStringList parts;
-    for (const QLabel *label : LabelsOf(box))
-        parts.append(Spoken(label->text()));
-    return parts.join(QStringLiteral(", "));
-}
-
 QString SpokenName(const QLineEdit *box)
 {
     QString name = SpokenQuantity(box);
@@ -87,6 +78,14 @@ void NameBox(QLineEdit *box)
 }
 
 } // namespace
+
+QString SpokenQuantity(const QLineEdit *box)
+{
+    QStringList parts;
+    for (const QLabel *label : LabelsOf(box))
+        parts.append(Spoken(label->text()));
+    return parts.join(QStringLiteral(", "));
+}
 
 void NameBoxes(QWidget *window)
 {

@@ -10,7 +10,13 @@
 // first label related to it, so that label carries the box's name too.
 
 class QLabel;
+class QLineEdit;
+class QString;
 class QWidget;
+
+// The quantity and the unit of a box as its labels say them: "Resistance
+// R4, kilohms".
+QString SpokenQuantity(const QLineEdit *box);
 
 // Names every edit box of the window that has labels.
 void NameBoxes(QWidget *window);

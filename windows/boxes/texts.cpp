@@ -30,3 +30,17 @@ void SetCaption(QLabel *label, const QString &text)
     FitToText(label);
     NameBuddyOf(label);
 }
+
+QString WithoutMnemonic(const QString &text)
+{
+    QString spoken;
+    spoken.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+        }
+        spoken += text.at(i);
+    }
+    return spoken;
+}

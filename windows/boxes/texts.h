@@ -20,3 +20,6 @@ QString Subscripted(const QString &text);
 // Sets a label's caption; a self-sizing label keeps its left and top edges,
 // and the box it labels takes the new caption into its name.
 void SetCaption(QLabel *label, const QString &text);
+
+// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&".
+QString WithoutMnemonic(const QString &text);

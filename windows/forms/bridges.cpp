@@ -3,6 +3,7 @@
 
 #include "bridges.h"
 
+#include "accessiblecalculate.h"
 #include "calcutils.h"
 #include "layoutscaling.h"
 #include "readparameters.h"
@@ -312,4 +313,5 @@ void TfBridges::btCalcClick()
         known.*WheatstoneDescription.boxes[i].known = ParamValues[i];
     const Unknowns unknowns = calc::WheatstoneBridge(known, {.resistance = ResistanceFactor});
     ui.edR4->setText(FromStd(calc::FormatValue(unknowns.r4, Decimals)));
+    AnnounceResults(ui.btCalc, {ui.edR4});
 }

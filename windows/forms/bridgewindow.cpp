@@ -3,6 +3,7 @@
 
 #include "bridgewindow.h"
 
+#include "accessiblecalculate.h"
 #include "calcutils.h"
 #include "layoutscaling.h"
 #include "readparameters.h"
@@ -241,8 +242,12 @@ void AcBridgeWindow::btCalcClick()
                          [name](const BoxRow &box) { return qstrcmp(box.name, name) == 0; });
         texts.emplace_back(Box(name), FromStd(calc::FormatValue(unknowns.*row->unknown, Decimals)));
     }
-    for (const auto &[box, text] : texts)
+    QList<QLineEdit *> shown;
+    for (const auto &[box, text] : texts) {
         box->setText(text);
+        shown.append(box);
+    }
+    AnnounceResults(findChild<QAbstractButton *>(QStringLiteral("btCalc")), shown);
 }
 
 void AcBridgeWindow::btCloseClick()

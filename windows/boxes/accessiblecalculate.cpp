@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessiblecalculate.h"
+
+#include "accessiblenames.h"
+#include "texts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+AccessibleCalculateButton::AccessibleCalculateButton(QAbstractButton *button)
+    : QAccessibleWidget(button, QAccessible::PushButton),
+      announcement(new AccessibleAnnouncement(button))
+{
+    announcementId = QAccessible::registerAccessibleInterface(announcement);
+}
+
+AccessibleCalculateButton::~AccessibleCalculateButton()
+{
+    // The cache owns the announcement once it is registered.
+    QAccessible::deleteAccessibleInterface(announcementId);
+}
+
+QAbstractButton *AccessibleCalculateButton::button() const
+{
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QAccessible::State AccessibleCalculateButton::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (button()->isDown())
+        state.pressed = true;
+    if (auto *push = qobject_cast<QPushButton *>(button())) {
+        if (push->isDefault())
+            state.defaultButton = true;
+    }
+    return state;
+}
+
+QString AccessibleCalculateButton::text(QAccessible::Text t) const
+{
+    QString text;
+    switch (t) {
+    case QAccessible::Name:
+        text = button()->accessibleName();
+        if (text.isEmpty())
+            text = WithoutMnemonic(button()->text());
+        break;
+    case QAccessible::Accelerator:
+        text = button()->shortcut().toString(QKeySequence::NativeText);
+        break;
+    default:
+        text = QAccessibleWidget::text(t);
+        break;
+    }
+    return text;
+}
+
+int AccessibleCalculateButton::childCount() const
+{
+    return QAccessibleWidget::childCount() + 1;
+}
+
+QAccessibleInterface *AccessibleCalculateButton::child(int index) const
+{
+    const int widgets = QAccessibleWidget::childCount();
+    if (index == widgets)
+        return announcement;
+    return QAccessibleWidget::child(index);
+}
+
+int AccessibleCalculateButton::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (child == announcement)
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QStringList AccessibleCalculateButton::actionNames() const
+{
+    QStringList names;
+    if (button()->isEnabled())
+        names << pressAction();
+    return names + QAccessibleWidget::actionNames();
+}
+
+void AccessibleCalculateButton::doAction(const QString &actionName)
+{
+    if (!button()->isEnabled())
+        return;
+    if (actionName == pressAction())
+        button()->animateClick();
+    else
+        QAccessibleWidget::doAction(actionName);
+}
+
+QStringList AccessibleCalculateButton::keyBindingsForAction(const QString &actionName) const
+{
+    if (actionName == pressAction() && !button()->shortcut().isEmpty())
+        return {button()->shortcut().toString(QKeySequence::NativeText)};
+    return QAccessibleWidget::keyBindingsForAction(actionName);
+}
+
+void AccessibleCalculateButton::Announce(const QString &text)
+{
+    announcement->SetAnnouncement(text);
+    QAccessibleTextInsertEvent event(announcement, 0, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface *AccessibleCalculateButton::Announcement() const
+{
+    return announcement;
+}
+
+AccessibleAnnouncement::AccessibleAnnouncement(QAbstractButton *button) : button(button) {}
+
+bool AccessibleAnnouncement::isValid() const
+{
+    return !button.isNull();
+}
+
+QObject *AccessibleAnnouncement::object() const
+{
+    return nullptr;
+}
+
+QWindow *AccessibleAnnouncement::window() const
+{
+    return button ? button->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *AccessibleAnnouncement::childAt(int, int) const
+{
+    return nullptr;
+}
+
+QAccessibleInterface *AccessibleAnnouncement::parent() const
+{
+    return button ? QAccessible::queryAccessibleInterface(button.data()) : nullptr;
+}
+
+QAccessibleInterface *AccessibleAnnouncement::child(int) const
+{
+    return nullptr;
+}
+
+int AccessibleAnnouncement::childCount() const
+{
+    return 0;
+}
+
+int AccessibleAnnouncement::indexOfChild(const QAccessibleInterface *) const
+{
+    return -1;
+}
+
+QString AccessibleAnnouncement::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Name)
+        return QCoreApplication::translate("AccessibleCalculate", "Results");
+    if (t == QAccessible::Value)
+        return announcement;
+    return {};
+}
+
+void AccessibleAnnouncement::setText(QAccessible::Text, const QString &) {}
+
+QRect AccessibleAnnouncement::rect() const
+{
+    return {};
+}
+
+QAccessible::Role AccessibleAnnouncement::role() const
+{
+    return QAccessible::Notification;
+}
+
+QAccessible::State AccessibleAnnouncement::state() const
+{
+    QAccessible::State state;
+    state.invisible = true;
+    state.readOnly = true;
+    if (button && !button->isEnabled())
+        state.disabled = true;
+    return state;
+}
+
+void *AccessibleAnnouncement::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return nullptr;
+}
+
+void AccessibleAnnouncement::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex == 0)
+        *endOffset = characterCount();
+}
+
+int AccessibleAnnouncement::selectionCount() const
+{
+    return announcement.isEmpty() ? 0 : 1;
+}
+
+void AccessibleAnnouncement::addSelection(int, int) {}
+
+void AccessibleAnnouncement::removeSelection(int) {}
+
+void AccessibleAnnouncement::setSelection(int, int, int) {}
+
+int AccessibleAnnouncement::cursorPosition() const
+{
+    return 0;
+}
+
+void AccessibleAnnouncement::setCursorPosition(int) {}
+
+QString AccessibleAnnouncement::text(int startOffset, int endOffset) const
+{
+    startOffset = std::clamp(startOffset, 0, characterCount());
+    if (endOffset < 0 || endOffset > characterCount())
+        endOffset = characterCount();
+    return startOffset >= endOffset ? QString()
+                                    : announcement.mid(startOffset, endOffset - startOffset);
+}
+
+int AccessibleAnnouncement::characterCount() const
+{
+    return int(announcement.size());
+}
+
+QRect AccessibleAnnouncement::characterRect(int) const
+{
+    return {};
+}
+
+int AccessibleAnnouncement::offsetAtPoint(const QPoint &) const
+{
+    return -1;
+}
+
+void AccessibleAnnouncement::scrollToSubstring(int, int) {}
+
+QString AccessibleAnnouncement::attributes(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object)
+{
+    if (key != QLatin1String("QPushButton") || object->objectName() != QLatin1String("btCalc"))
+        return nullptr;
+    return new AccessibleCalculateButton(static_cast<QAbstractButton *>(object));
+}
+
+QString SpokenValue(const QString &text)
+{
+    const QString minus = QCoreApplication::translate("AccessibleCalculate", "minus");
+    const QString plus = QCoreApplication::translate("AccessibleCalculate", "plus");
+    QStringList words;
+    QString number;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('E')) {
+            if (!number.isEmpty())
+                words << number;
+            number.clear();
+            words << (c == QLatin1Char('-') ? minus : c == QLatin1Char('+') ? plus : QString(c));
+        } else {
+            number += c;
+        }
+    }
+    if (!number.isEmpty())
+        words << number;
+    return words.join(QLatin1Char(' '));
+}
+
+QString ResultsAnnouncement(const QList<QLineEdit *> &results)
+{
+    QStringList parts;
+    for (const QLineEdit *box : results) {
+        parts << QCoreApplication::translate("AccessibleCalculate", "%1: %2")
+                     .arg(SpokenQuantity(box), SpokenValue(box->text()));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results)
+{
+    if (auto *calculate = dynamic_cast<AccessibleCalculateButton *>(
+            QAccessible::queryAccessibleInterface(button)))
+        calculate->Announce(ResultsAnnouncement(results));
+}
