@@ -5,6 +5,7 @@
 
 #include "applicationstyle.h"
 #include "keyboardaccess.h"
+#include "languages.h"
 #include "programicon.h"
 #include "regionalsettings.h"
 
@@ -50,6 +51,8 @@ void SetApplicationIdentity()
 void PrepareApplication()
 {
     RegisterResources();
+    // Before the first window: its layout takes its texts from the catalogue.
+    InstallTranslations();
     // Once a process: the style is wrapped only the first time (the tests
     // prepare the application more than once).
     static const bool styled = [] {

@@ -5,6 +5,7 @@
 
 #include "unitnames.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -48,7 +49,7 @@ QString SpokenName(const QLineEdit *box)
     for (const QLabel *label : labels)
         parts.append(Spoken(label->text()));
     if (!parts.isEmpty() && box->isReadOnly())
-        parts.append(QStringLiteral("result"));
+        parts.append(QCoreApplication::translate("AccessibleNames", "result"));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -21,16 +21,18 @@ void ShowUnexpectedError(const QString &message);
 // by its beginning and end only, so that the dialog fits on the screen.
 QString InvalidFloatMessage(const std::string &boxText);
 
+// The message for an error of the number routines, by its kind, in the
+// program's language.
+QString CalcErrorMessage(const calc::CalcError &error);
+
 // Runs one handler; an error it raises ends it here and is reported, a
 // calculation error with its whole message.
 template <typename Handler> void RunHandler(Handler &&handler)
 {
     try {
         handler();
-    } catch (const calc::ConvertError &error) {
-        ShowUnexpectedError(InvalidFloatMessage(error.text()));
     } catch (const calc::CalcError &error) {
-        ShowUnexpectedError(QString::fromStdString(error.message()));
+        ShowUnexpectedError(CalcErrorMessage(error));
     } catch (const std::exception &error) {
         ShowUnexpectedError(QString::fromUtf8(error.what()));
     }
