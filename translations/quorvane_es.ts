@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Wheatstone bridge.</source>
-        <translation>Puente de Wheatstone.</translation>
+        <translation>Puente Wheatstone.</translation>
     </message>
     <message>
         <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
