@@ -435,6 +435,11 @@ Version 1.0, octobre 2022</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>R4 = R2 · R3 / R1  and  L4 = C1 · R2 · R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · R3 / R1  et  L4 = C1 · R2 · R3</translation>
+    </message>
 </context>
 <context>
     <name>TfSchering</name>
@@ -548,6 +553,11 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · (C1 / C3)  et  C4 = C3 · (R1 / R2)</translation>
     </message>
 </context>
 <context>
