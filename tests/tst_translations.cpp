@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QResource>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -163,6 +164,7 @@ class TestTranslations : public QObject {
 
     QString language; // of the windows now made
     QMap<QString, Texts> english;
+    QMap<QString, QImage> englishPictures;
     QMap<QString, Catalogue> catalogues;
 
     // The five windows made anew in `wanted`, the main window shown and
@@ -231,6 +233,8 @@ private slots:
             QWidget *window = Shown(QStringLiteral("en"), name);
             QVERIFY2(window, name);
             english[name] = TextsOf(window);
+            englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
+            QVERIFY(!englishPictures[name].isNull());
         }
     }
 
@@ -360,6 +364,28 @@ private slots:
                 QVERIFY2(menuBar->rect().contains(menuBar->actionGeometry(menu)),
                          qPrintable(menu->text()));
         }
+    }
+
+    // The circuit picture names its instrument in the language of the texts
+    // where that language names it otherwise, whatever the regional settings
+    // (English here).
+    void shouldShowThePictureOfTheLanguage_data() { AddLanguageWindowRows(); }
+
+    void shouldShowThePictureOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        const auto *image = Find<QLabel>(shown, "Image1");
+        const QString picture = image->property("picture").toString();
+        const bool ownPicture = QResource(picture, QLocale(language)).uncompressedData() !=
+                                QResource(picture, QLocale(QLocale::English)).uncompressedData();
+        QCOMPARE(image->pixmap().toImage() == englishPictures[window], !ownPicture);
+        const QStringList withOwnPictures = {
+            "de/fMaxwell", "de/fHay",     "de/fSchering", "de/fWien",     "es/fBridges",
+            "fr/fBridges", "fr/fMaxwell", "fr/fHay",      "fr/fSchering", "fr/fWien"};
+        QCOMPARE(ownPicture, withOwnPictures.contains(language + u'/' + window));
     }
 
     void shouldSpeakBoxNamesInTheLanguage_data()

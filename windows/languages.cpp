@@ -23,6 +23,12 @@ QTranslator &ProgramTranslator()
     return translator;
 }
 
+QString &Installed()
+{
+    static QString language;
+    return language;
+}
+
 QTranslator &QtTranslator()
 {
     static QTranslator translator;
@@ -55,9 +61,11 @@ QString InstallTranslations(const QStringList &uiLanguages)
 {
     QCoreApplication::removeTranslator(&ProgramTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
+    Installed().clear();
     const QString language = ChosenLanguage(uiLanguages);
     if (language.isEmpty() || !ProgramTranslator().load(ProgramCatalogue(language)))
         return {};
+    Installed() = language;
     QCoreApplication::installTranslator(&ProgramTranslator());
     // Qt's own texts (context menus, the command line's "Usage") where its
     // catalogue is installed; without it they stay English.
@@ -65,4 +73,14 @@ QString InstallTranslations(const QStringList &uiLanguages)
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtTranslator());
     return language;
+}
+
+QString InstalledLanguage()
+{
+    return Installed();
+}
+
+QLocale ResourceLocale()
+{
+    return Installed().isEmpty() ? QLocale(QLocale::English) : QLocale(Installed());
 }
