@@ -12,7 +12,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-lupdate="${1:-/usr/lib/qt6/bin/lupdate}"
+lupdate="${1:-$(qtpaths6 --query QT_HOST_BINS)/lupdate}"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
