@@ -3,11 +3,43 @@
 
 #include "commandline.h"
 
+#include "languages.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+
+namespace {
+
+// The program's options; their texts in the language of the translators
+// installed at the time.
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help{
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options.")};
+    QCommandLineOption version = [this] {
+        parser.addOption(help);
+        return parser.addVersionOption();
+    }();
+
+    explicit Options(const QStringList &arguments)
+    {
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine", "Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, "
+                           "Schering and Wien."));
+        // Qt's own options are single-dash words (-platform, -reverse); read as
+        // clusters of letters, they could hold -h or -v.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        // A file name or an unknown option from a launcher changes nothing, so
+        // the parse's errors are not reported.
+        parser.parse(arguments);
+    }
+};
+
+} // namespace
 
 std::optional<int> AnswerCommandLine(int &argc, char **argv)
 {
@@ -15,26 +47,17 @@ std::optional<int> AnswerCommandLine(int &argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien."));
-    // Qt's own options are single-dash words (-platform, -reverse); read as
-    // clusters of letters, they could hold -h or -v.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    // A file name or an unknown option from a launcher changes nothing, so
-    // the parse's errors are not reported.
-    parser.parse(arguments);
-    if (!parser.isSet(help) && !parser.isSet(version))
+    if (const Options asked(arguments);
+        !asked.parser.isSet(asked.help) && !asked.parser.isSet(asked.version))
         return std::nullopt;
 
-    // The usage line names the program as it was started.
+    // The usage line names the program as it was started; the texts are in
+    // the desktop's language.
     const QCoreApplication application(argc, argv);
-    const QString text = parser.isSet(help)
-                             ? parser.helpText()
+    InstallTranslations();
+    const Options options(arguments);
+    const QString text = options.parser.isSet(options.help)
+                             ? options.parser.helpText()
                              : QCoreApplication::applicationName() + QLatin1Char(' ') +
                                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
     std::fputs(text.toLocal8Bit().constData(), stdout);

@@ -30,7 +30,8 @@ foreach(program IN LISTS programs)
     endif()
 endforeach()
 
-file(GLOB pages "${usr}/share/man/man*/*")
+# The English pages and the translated ones (share/man/<language>/man1).
+file(GLOB pages "${usr}/share/man/man*/*" "${usr}/share/man/*/man*/*")
 foreach(page IN LISTS pages)
     compress("${page}")
 endforeach()

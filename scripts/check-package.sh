@@ -74,6 +74,12 @@ expected_files=(
     share/man/man1/quorvane.1
     "share/icons/hicolor/scalable/apps/$app_id.svg"
 )
+# The languages the desktop entry, the metainfo and the manual page are
+# translated into.
+mapfile -t languages < <(grep '^[a-z]' "$root/po/LINGUAS")
+for language in "${languages[@]}"; do
+    expected_files+=("share/man/$language/man1/quorvane.1")
+done
 icon_sizes=(16 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
     expected_files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -254,6 +260,16 @@ desktop_entry() {
         echo "Exec does not start quorvane"
         return 1
     }
+    local language key
+    for language in "${languages[@]}"; do
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=." "$file" || {
+                echo "no $key[$language]"
+                return 1
+            }
+        done
+    done
+    echo "Name, GenericName, Comment and Keywords in ${languages[*]}"
 }
 
 metainfo() {
@@ -267,6 +283,14 @@ metainfo() {
     if grep -Eq '^(E|W): ' <<<"$output"; then
         return 1
     fi
+    local language
+    for language in "${languages[@]}"; do
+        grep -q "<summary xml:lang=\"$language\">" \
+            "$tree/usr/share/metainfo/$app_id.metainfo.xml" || {
+            echo "no summary in $language"
+            return 1
+        }
+    done
     grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9]\{2\}-[0-9]\{2\}\"" \
         "$tree/usr/share/metainfo/$app_id.metainfo.xml" || {
         echo "no release entry for version $version with its date"
@@ -310,6 +334,26 @@ manual_page() {
             return 1
         }
     done
+}
+
+# A translated manual page: as clean as the English one, with the name line
+# man finds, and in its language (its first section's heading).
+translated_manual_page() {
+    local page=$1 heading=$2 warnings name
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    if [[ -n "$warnings" ]]; then
+        printf '%s\n' "$warnings"
+        return 1
+    fi
+    name=$(lexgrog "$page") || {
+        printf '%s\n' "$name"
+        return 1
+    }
+    printf '%s\n' "$name"
+    zcat -f "$page" | grep -m 1 '^\.SH' | grep -qx "\.SH \"\?$heading\"\?" || {
+        echo "the first section is not $heading"
+        return 1
+    }
 }
 
 debian_documents() {
@@ -473,6 +517,11 @@ check "desktop-file-validate" desktop_entry "$stage/usr"
 check "appstreamcli validate --no-net" metainfo "$stage"
 check "icons: sizes and formats" icons "$stage/usr"
 check "manual page" manual_page "$stage/usr/share/man/man1/quorvane.1.gz"
+declare -A name_heading=([de]=BEZEICHNUNG [es]=NOMBRE [fr]=NOM)
+for language in "${languages[@]}"; do
+    check "manual page in $language" translated_manual_page \
+        "$stage/usr/share/man/$language/man1/quorvane.1.gz" "${name_heading[$language]:-}"
+done
 check "Debian changelog and copyright" debian_documents "$stage/usr/share/doc/quorvane"
 command_line "unpacked" "$stage/usr/bin/quorvane"
 

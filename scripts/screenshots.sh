@@ -8,7 +8,9 @@
 #                             user of a desktop without Qt settings of its own
 #                             sets one: qt6ct with its "darker" colour scheme,
 #                             the Fusion style and the typeface the program
-#                             prefers (qt6ct's font replaces the program's).
+#                             prefers (qt6ct's font replaces the program's);
+#   docs/de-*-window.png      the main window and the Hay bridge in German,
+#                             on a 1920 x 1200 screen at 120 dpi.
 # It also prints where each window stands on the screen.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
@@ -89,6 +91,13 @@ for entry in "${windows[@]}"; do
 done
 stop_screen
 
+start_screen 1920x1200 120
+for entry in fBridges:main fHay:hay; do
+    DISPLAY=":$display" LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= \
+        "$tool" "${entry%%:*}" "$docs/de-${entry#*:}-window.png"
+done
+stop_screen
+
 if command -v optipng >/dev/null; then
-    optipng -quiet -o2 "$docs"/192dpi-*-window.png "$docs"/dark-*-window.png
+    optipng -quiet -o2 "$docs"/192dpi-*-window.png "$docs"/dark-*-window.png "$docs"/de-*-window.png
 fi

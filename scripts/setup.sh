@@ -14,15 +14,19 @@ if [[ "${1:-}" == --program ]]; then
     scope=program
 fi
 
-# The toolchain and Qt, and a typeface of the widths the layouts were drawn for.
-packages=(cmake g++ make qt6-base-dev fonts-liberation2)
+# The toolchain and Qt, a typeface of the widths the layouts were drawn for, and
+# Qt's translation tools (lrelease compiles the program's catalogues into it).
+packages=(cmake g++ make qt6-base-dev fonts-liberation2 qt6-tools-dev qt6-l10n-tools)
 if [[ $scope == all ]]; then
     # clang with libFuzzer and Google Benchmark for the proof and speed tools; Qt SVG
     # for the tool that draws the icon; dpkg-shlibdeps for the Debian package and the
     # tools that check it and what it installs (scripts/check-package.sh); Qt's
-    # Wayland plugin for the command-line test's Wayland starts.
+    # Wayland plugin for the command-line test's Wayland starts; Qt's own catalogues
+    # for the translation test; gettext and po4a for the translated desktop entry,
+    # metainfo and manual page.
     packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
-        desktop-file-utils appstream file man-db lintian qt6-wayland)
+        desktop-file-utils appstream file man-db lintian qt6-wayland qt6-translations-l10n
+        gettext po4a)
     # A private desktop with a screen reader for the screen-reader check
     # (scripts/screen-reader-check.sh).
     packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)

@@ -64,6 +64,7 @@ struct SeenDialog {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QList<QMessageBox::StandardButton> buttons;
+    QStringList buttonTexts;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QWidget *focusWhenShown = nullptr;
     QRect frame;
@@ -99,8 +100,10 @@ private:
         seen.title = box->windowTitle();
         seen.text = box->text();
         seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
+        for (QAbstractButton *button : box->buttons()) {
             seen.buttons.append(box->standardButton(button));
+            seen.buttonTexts.append(button->text());
+        }
         if (QPushButton *button = box->defaultButton())
             seen.defaultButton = box->standardButton(button);
         seen.focusWhenShown = box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr;

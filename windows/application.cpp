@@ -6,6 +6,7 @@
 #include "accessibleedit.h"
 #include "applicationstyle.h"
 #include "keyboardaccess.h"
+#include "languages.h"
 #include "programicon.h"
 #include "regionalsettings.h"
 
@@ -52,6 +53,8 @@ void PrepareApplication()
 {
     RegisterResources();
     InstallAccessibleInterfaces();
+    // Before the first window: its layout takes its texts from the catalogue.
+    InstallTranslations();
     // Once a process: the style is wrapped only the first time (the tests
     // prepare the application more than once).
     static const bool styled = [] {

@@ -11,6 +11,6 @@
 void SetApplicationIdentity();
 
 // Application-wide look and settings, once the application object exists:
-// the style, keyboard access, the icon, the typeface and the regional number
-// separators.
+// the language of the texts, the style, keyboard access, the icon, the
+// typeface and the regional number separators.
 void PrepareApplication();

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // drawcircuits pictures OUTPUT_DIR: draws the five bridge schematics as the JPEGs the windows
-// embed. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's folders.
+// embed, and into OUTPUT_DIR/<language> those whose instrument is named otherwise in one of the
+// program's languages. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's
+// folders.
 #include "icon.h"
 #include "schematic.h"
 
@@ -39,6 +41,28 @@ bool write(const QImage &image, const QString &path, const char *format, int qua
     return true;
 }
 
+// The instruments' names in the program's languages.
+struct TranslatedLettering {
+    const char *language;
+    circuits::Lettering lettering;
+};
+
+const TranslatedLettering kTranslatedLetterings[] = {
+    {"de", {QStringLiteral("Galvanometer"), QStringLiteral("Detektor")}},
+    {"es", {QStringLiteral("Galvanómetro"), QStringLiteral("Detector")}},
+    {"fr", {QStringLiteral("Galvanomètre"), QStringLiteral("Détecteur")}},
+};
+
+bool drawPicture(const circuits::Picture &picture, const QDir &out,
+                 const circuits::Lettering &lettering)
+{
+    for (int scale : {1, circuits::kLargeScale})
+        if (!write(circuits::draw(picture, scale, lettering),
+                   out.filePath(circuits::scaledFile(picture.file, scale)), "jpeg", 95))
+            return false;
+    return true;
+}
+
 int drawPictures(const QDir &out)
 {
     if (!makeFolder(out))
@@ -48,11 +72,19 @@ int drawPictures(const QDir &out)
         std::fprintf(stderr,
                      "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
 
-    for (const circuits::Picture &picture : circuits::allPictures())
-        for (int scale : {1, circuits::kLargeScale})
-            if (!write(circuits::draw(picture, scale),
-                       out.filePath(circuits::scaledFile(picture.file, scale)), "jpeg", 95))
+    const circuits::Lettering english;
+    for (const circuits::Picture &picture : circuits::allPictures()) {
+        if (!drawPicture(picture, out, english))
+            return 1;
+        for (const auto &[language, lettering] : kTranslatedLetterings) {
+            // The English picture serves where the word is the same.
+            if (lettering.instrument(picture.frame) == english.instrument(picture.frame))
+                continue;
+            const QDir folder(out.filePath(QLatin1String(language)));
+            if (!makeFolder(folder) || !drawPicture(picture, folder, lettering))
                 return 1;
+        }
+    }
     return 0;
 }
 

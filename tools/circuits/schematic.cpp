@@ -263,8 +263,8 @@ double symbolReach(Kind kind, double sign)
 
 class Schematic {
 public:
-    Schematic(QImage &image, int scale, const Frame &frame)
-        : paint_(image, scale), frame_(frame),
+    Schematic(QImage &image, int scale, const Frame &frame, const Lettering &lettering)
+        : paint_(image, scale), frame_(frame), lettering_(lettering),
           centre_((frame.b.x() + frame.d.x()) / 2, (frame.a.y() + frame.c.y()) / 2)
     {
     }
@@ -333,7 +333,7 @@ private:
             paint_.circle(m, r);
             const Needle needle = galvanometerNeedle(m, r);
             paint_.arrow(needle.tail, needle.tip);
-            paint_.textBeside(textPath(QStringLiteral("Galvanometer"), kCaptionPx),
+            paint_.textBeside(textPath(lettering_.instrument(frame_), kCaptionPx),
                               m + QPointF(0, r), {0, 1}, 8);
         } else {
             const QRectF box(QPointF(323, 203), QPointF(421, 249));
@@ -342,7 +342,7 @@ private:
             QPainterPath outline;
             outline.addRect(box);
             paint_.path(outline);
-            paint_.textCentredAt(textPath(QStringLiteral("Detector"), kCaptionPx), box.center());
+            paint_.textCentredAt(textPath(lettering_.instrument(frame_), kCaptionPx), box.center());
         }
     }
 
@@ -470,6 +470,7 @@ private:
 
     Painter paint_;
     Frame frame_;
+    Lettering lettering_;
     QPointF centre_;
 };
 
@@ -503,14 +504,19 @@ Needle galvanometerNeedle(QPointF centre, double radius)
     return {centre + QPointF(-27, 21) * k, centre + QPointF(29, -23) * k};
 }
 
-QImage draw(const Picture &picture, int scale)
+const QString &Lettering::instrument(const Frame &frame) const
+{
+    return frame.instrument == Instrument::Galvanometer ? galvanometer : detector;
+}
+
+QImage draw(const Picture &picture, int scale, const Lettering &lettering)
 {
     QImage image(kWidth * scale, kHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDotsPerMeterX(kDotsPerMetre * scale);
     image.setDotsPerMeterY(kDotsPerMetre * scale);
     {
-        Schematic schematic(image, scale, picture.frame);
+        Schematic schematic(image, scale, picture.frame, lettering);
         schematic.drawAll(picture);
     }
     return image;

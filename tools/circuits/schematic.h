@@ -58,6 +58,15 @@ struct Frame {
     bool currents = false; // arrowheads I1..I4 below the upper node of each arm
 };
 
+// The words drawn on the pictures, in English unless a language is given.
+struct Lettering {
+    QString galvanometer = QStringLiteral("Galvanometer");
+    QString detector = QStringLiteral("Detector");
+
+    // The word on the instrument of `frame`.
+    const QString &instrument(const Frame &frame) const;
+};
+
 struct Picture {
     QString file;
     Frame frame;
@@ -73,7 +82,7 @@ constexpr int kDotsPerMetre = 4724; // 120 dpi
 constexpr int kLargeScale = 2;
 
 // The picture, drawn at `scale` times its size and resolution.
-QImage draw(const Picture &picture, int scale = 1);
+QImage draw(const Picture &picture, int scale = 1, const Lettering &lettering = {});
 
 // The file of the picture drawn at `scale` times its size: wheatstone@2x.jpg beside
 // wheatstone.jpg.

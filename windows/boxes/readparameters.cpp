@@ -6,6 +6,7 @@
 #include "calcutils.h"
 #include "texts.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -13,6 +14,8 @@ void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptio
                     std::span<double> values, QString &errorText)
 {
     errorText.clear();
+    // The dialog's sentence is translated whole; errorText keeps the message.
+    QString sentence;
     for (int i = 0; i < n && errorText.isEmpty(); ++i) {
         QLineEdit *box = edits[i];
         const QString text = box->text();
@@ -20,16 +23,21 @@ void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptio
             continue;
         if (text.isEmpty()) {
             errorText = QStringLiteral("Missing parameter value");
+            sentence = QCoreApplication::translate("ReadParameters", "Missing parameter value!");
         } else {
             values[i] = calc::TextToNumber(ToStd(text));
-            if (!calc::Greater(values[i], 0.0))
+            if (!calc::Greater(values[i], 0.0)) {
                 errorText = QStringLiteral("Parameter value must be positive");
+                sentence = QCoreApplication::translate("ReadParameters",
+                                                       "Parameter value must be positive!");
+            }
         }
         if (!errorText.isEmpty())
             box->setFocus();
     }
     if (!errorText.isEmpty()) {
-        QMessageBox::critical(edits[0]->window(), QStringLiteral("Input error"),
-                              errorText + QLatin1Char('!'));
+        QMessageBox::critical(edits[0]->window(),
+                              QCoreApplication::translate("ReadParameters", "Input error"),
+                              sentence);
     }
 }

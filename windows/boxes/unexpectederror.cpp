@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,21 +31,50 @@ QString Shortened(const QString &text)
     return text.first(head) + QChar(0x2026) + text.sliced(tail);
 }
 
+// The buttons' texts, which the dialog's sentence names: Qt's own catalogue
+// may give two buttons the same word (German "Abbrechen" for both Abort and
+// Cancel).
+QString OkText()
+{
+    return QCoreApplication::translate("UnexpectedError", "OK");
+}
+
+QString AbortText()
+{
+    return QCoreApplication::translate("UnexpectedError", "Abort");
+}
+
 QString UnexpectedErrorText(const QString &message)
 {
     QString m = message;
     if (!m.isEmpty() && !m.endsWith(QLatin1Char('.')))
         m += QLatin1Char('.');
-    return m + QStringLiteral("\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-                              "Press Abort to kill the program.");
+    return m + QStringLiteral("\r\n\r\n") +
+           QCoreApplication::translate("UnexpectedError",
+                                       "Press %1 to ignore and risk data corruption.\r\n"
+                                       "Press %2 to kill the program.")
+               .arg(OkText(), AbortText());
 }
 
 } // namespace
 
 QString InvalidFloatMessage(const std::string &boxText)
 {
-    return QLatin1Char('"') + Shortened(QString::fromStdString(boxText)) +
-           QStringLiteral("\" is an invalid float");
+    return QCoreApplication::translate("UnexpectedError", "\"%1\" is an invalid float")
+        .arg(Shortened(QString::fromStdString(boxText)));
+}
+
+QString CalcErrorMessage(const calc::CalcError &error)
+{
+    if (const auto *convert = dynamic_cast<const calc::ConvertError *>(&error))
+        return InvalidFloatMessage(convert->text());
+    if (dynamic_cast<const calc::InvalidOperation *>(&error))
+        return QCoreApplication::translate("UnexpectedError", "Invalid floating point operation");
+    if (dynamic_cast<const calc::DivisionByZero *>(&error))
+        return QCoreApplication::translate("UnexpectedError", "Floating point division by zero");
+    if (dynamic_cast<const calc::Overflow *>(&error))
+        return QCoreApplication::translate("UnexpectedError", "Floating point overflow");
+    return QString::fromStdString(error.message());
 }
 
 void ShowUnexpectedError(const QString &message, QWidget *window)
@@ -52,6 +82,8 @@ void ShowUnexpectedError(const QString &message, QWidget *window)
     const QString title = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     QMessageBox box(QMessageBox::Critical, title, UnexpectedErrorText(message),
                     QMessageBox::Ok | QMessageBox::Abort, window);
+    box.button(QMessageBox::Ok)->setText(OkText());
+    box.button(QMessageBox::Abort)->setText(AbortText());
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort) {

@@ -23,16 +23,18 @@ void ShowUnexpectedError(const QString &message, QWidget *window);
 // by its beginning and end only, so that the dialog fits on the screen.
 QString InvalidFloatMessage(const std::string &boxText);
 
+// The message for an error of the number routines, by its kind, in the
+// program's language.
+QString CalcErrorMessage(const calc::CalcError &error);
+
 // Runs one handler of `window`; an error it raises ends it here and is
-// reported, a calculation error with its whole message.
+// reported over that window, a calculation error by its kind.
 template <typename Handler> void RunHandler(QWidget *window, Handler &&handler)
 {
     try {
         handler();
-    } catch (const calc::ConvertError &error) {
-        ShowUnexpectedError(InvalidFloatMessage(error.text()), window);
     } catch (const calc::CalcError &error) {
-        ShowUnexpectedError(QString::fromStdString(error.message()), window);
+        ShowUnexpectedError(CalcErrorMessage(error), window);
     } catch (const std::exception &error) {
         ShowUnexpectedError(QString::fromUtf8(error.what()), window);
     }

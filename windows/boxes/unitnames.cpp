@@ -9,6 +9,19 @@
 
 #include <string>
 
+namespace {
+
+// The units' words as calc/units.h spells them, for the translators: the
+// windows translate them in the context "Units".
+[[maybe_unused]] constexpr const char *UnitWords[] = {
+    QT_TRANSLATE_NOOP("Units", "kilohms"),     QT_TRANSLATE_NOOP("Units", "ohms"),
+    QT_TRANSLATE_NOOP("Units", "microfarads"), QT_TRANSLATE_NOOP("Units", "nanofarads"),
+    QT_TRANSLATE_NOOP("Units", "henries"),     QT_TRANSLATE_NOOP("Units", "millihenries"),
+    QT_TRANSLATE_NOOP("Units", "hertz"),
+};
+
+} // namespace
+
 QString Symbol(const calc::Unit &unit)
 {
     return QString::fromUtf8(unit.symbol.data(), static_cast<qsizetype>(unit.symbol.size()));

@@ -3,12 +3,23 @@
 
 #include "pictures.h"
 
+#include "languages.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 
 namespace {
+
+// A picture in the language of the texts where it has one (the word on its
+// instrument), else the English one.
+QByteArray PictureData(const QString &resource)
+{
+    return QResource(resource, ResourceLocale()).uncompressedData();
+}
 
 // A picture is decoded when its window is first shown, on the screen it is
 // shown on, and resampled once to the control's size in device pixels, so
@@ -22,13 +33,15 @@ void LoadPicture(QLabel *control)
     const QSize deviceSize = (QSizeF(control->size()) * ratio).toSize();
 
     // Only the header is read here; the drawing chosen is decoded below.
-    QImageReader reader(picture);
+    QByteArray data = PictureData(picture);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     const PictureSource source = ChoosePictureSource(picture, reader.size(), deviceSize);
     QImage image;
     if (source.resource == picture)
         image = reader.read();
     else
-        image.load(source.resource);
+        image.loadFromData(PictureData(source.resource));
     if (image.size() != source.size)
         image = image.scaled(source.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

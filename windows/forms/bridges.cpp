@@ -14,6 +14,7 @@
 #include "windowpreparation.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -293,12 +294,13 @@ void TfBridges::mOptionsKeepInputClick()
 void TfBridges::mHelpAboutClick()
 {
     QMessageBox::information(
-        this, QStringLiteral("About \"Quorvane\""),
-        QStringLiteral("Electronic circuits.\r\n"
-                       "Measurement bridges: Wheatstone bridge, Maxwell bridge, Hay bridge, "
-                       "Schering bridge, Wien bridge.\r\n"
-                       "\r\n"
-                       "Version 1.0, October 2022"));
+        this, QCoreApplication::translate("TfBridges", "About \"Quorvane\""),
+        QCoreApplication::translate(
+            "TfBridges", "Electronic circuits.\r\n"
+                         "Measurement bridges: Wheatstone bridge, Maxwell bridge, Hay bridge, "
+                         "Schering bridge, Wien bridge.\r\n"
+                         "\r\n"
+                         "Version 1.0, October 2022"));
 }
 
 void TfBridges::btCalcClick()

@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
+        <translation>Rechner für fünf Messbrücken: Wheatstone, Maxwell, Hay, Schering und Wien.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadParameters</name>
+    <message>
+        <source>Missing parameter value!</source>
+        <translation>Parameterwert fehlt!</translation>
+    </message>
+    <message>
+        <source>Parameter value must be positive!</source>
+        <translation>Der Parameterwert muss positiv sein!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>TfBridges</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Wheatstone bridge</source>
+        <translation>Schaltbild der Wheatstone-Brücke</translation>
+    </message>
+    <message>
+        <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
+        <translation>Vier Widerstände in einer Raute aus den Knoten A, B, C und D: R1 von A nach D, R2 von A nach B, der einstellbare Widerstand R3 von D nach C und der unbekannte Widerstand R4 von B nach C. Eine Batterie speist A und C, ein Galvanometer verbindet D und B.</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge.</source>
+        <translation>Wheatstone-Brücke.</translation>
+    </message>
+    <message>
+        <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Die Wheatstone-Brücke ist eine einfache Gleichstrom-Messbrücke mit vier Zweigen, die eine Raute bilden; jeder Zweig besteht aus einem Widerstand. Mit ihr misst man mittlere Widerstände. Die Brücke ist abgeglichen, wenn durch den Diagonalzweig DB kein Strom fließt. Abgeglichen wird durch Verstellen des Widerstands R3. Daraus lässt sich der Wert des unbekannten Widerstands R4 berechnen.</translation>
+    </message>
+    <message>
+        <source>Description of the Wheatstone bridge</source>
+        <translation>Beschreibung der Wheatstone-Brücke</translation>
+    </message>
+    <message>
+        <source>What the Wheatstone bridge is made of, what it measures and when it is balanced</source>
+        <translation>Woraus die Wheatstone-Brücke besteht, was sie misst und wann sie abgeglichen ist</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Feste Widerstände:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R2</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Einstellbarer Widerstand:</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R3</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Unbekannter Widerstand:</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R4</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formel:</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times R2 divided by R1</source>
+        <translation>R4 gleich R3 mal R2 geteilt durch R1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Hauptmenü</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Resistance unit</source>
+        <translation>Einheit des Widerstands</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Einheit der Kapazität</translation>
+    </message>
+    <message>
+        <source>Inductance unit</source>
+        <translation>Einheit der Induktivität</translation>
+    </message>
+    <message>
+        <source>Data display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge</source>
+        <translation>Wheatstone-Brücke</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge</source>
+        <translation>Maxwell-Brücke</translation>
+    </message>
+    <message>
+        <source>Hay bridge</source>
+        <translation>Hay-Brücke</translation>
+    </message>
+    <message>
+        <source>Schering bridge</source>
+        <translation>Schering-Brücke</translation>
+    </message>
+    <message>
+        <source>Wien bridge</source>
+        <translation>Wien-Brücke</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Ganzzahlig</translation>
+    </message>
+    <message>
+        <source>1 decimal</source>
+        <translation>1 Nachkommastelle</translation>
+    </message>
+    <message>
+        <source>2 decimals</source>
+        <translation>2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>3 decimals</source>
+        <translation>3 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>Keep input values</source>
+        <translation>Eingabewerte behalten</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About &quot;Quorvane&quot;</source>
+        <translation>Über „Quorvane“</translation>
+    </message>
+    <message>
+        <source>Electronic circuits.<byte value="xd"/>
+Measurement bridges: Wheatstone bridge, Maxwell bridge, Hay bridge, Schering bridge, Wien bridge.<byte value="xd"/>
+<byte value="xd"/>
+Version 1.0, October 2022</source>
+        <translation>Elektronische Schaltungen.<byte value="xd"/>
+Messbrücken: Wheatstone-Brücke, Maxwell-Brücke, Hay-Brücke, Schering-Brücke, Wien-Brücke.<byte value="xd"/>
+<byte value="xd"/>
+Version 1.0, Oktober 2022</translation>
+    </message>
+</context>
+<context>
+    <name>TfHay</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+    </message>
+    <message>
+        <source>Hay bridge.</source>
+        <translation>Hay-Brücke.</translation>
+    </message>
+    <message>
+        <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Die Hay-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Reihenschaltung von Widerstand und Kondensator. Mit ihr misst man große Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität der unbekannten Spule L4 (und der Widerstand R4) berechnen.</translation>
+    </message>
+    <message>
+        <source>Description of the Hay bridge</source>
+        <translation>Beschreibung der Hay-Brücke</translation>
+    </message>
+    <message>
+        <source>What the Hay bridge is made of, what it measures and when it is balanced</source>
+        <translation>Woraus die Hay-Brücke besteht, was sie misst und wann sie abgeglichen ist</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Hay bridge</source>
+        <translation>Schaltbild der Hay-Brücke</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Feste Widerstände:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Einstellbarer Widerstand:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Unbekannter Widerstand:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formeln:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Einstellbarer Kondensator:</translation>
+    </message>
+    <message>
+        <source>Unknown inductor:</source>
+        <translation>Unbekannte Spule:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Wechselstrom:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequenz f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C1</translation>
+    </message>
+    <message>
+        <source>Inductance L4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Induktivität L4</translation>
+    </message>
+    <message>
+        <source>Formula for R4</source>
+        <translation>Formel für R4</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
+        <translation>R4 gleich Omega Quadrat mal C1 Quadrat mal R1 mal R2 mal R3, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
+    </message>
+    <message>
+        <source>Formula for L4</source>
+        <translation>Formel für L4</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
+        <translation>L4 gleich R2 mal R3 mal C1, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TfMaxwell</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge.</source>
+        <translation>Maxwell-Brücke.</translation>
+    </message>
+    <message>
+        <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Die Maxwell-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man mittlere Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität der unbekannten Spule L4 (und der Widerstand R4) berechnen.</translation>
+    </message>
+    <message>
+        <source>Description of the Maxwell bridge</source>
+        <translation>Beschreibung der Maxwell-Brücke</translation>
+    </message>
+    <message>
+        <source>What the Maxwell bridge is made of, what it measures and when it is balanced</source>
+        <translation>Woraus die Maxwell-Brücke besteht, was sie misst und wann sie abgeglichen ist</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Maxwell bridge</source>
+        <translation>Schaltbild der Maxwell-Brücke</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Feste Widerstände:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Einstellbarer Widerstand:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Unbekannter Widerstand:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formeln:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Einstellbarer Kondensator:</translation>
+    </message>
+    <message>
+        <source>Unknown inductor:</source>
+        <translation>Unbekannte Spule:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Wechselstrom:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequenz f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C1</translation>
+    </message>
+    <message>
+        <source>Inductance L4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Induktivität L4</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <translation>R4 gleich R2 mal R3 geteilt durch R1, und L4 gleich C1 mal R2 mal R3</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>R4 = R2 · R3 / R1  and  L4 = C1 · R2 · R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · R3 / R1  und  L4 = C1 · R2 · R3</translation>
+    </message>
+</context>
+<context>
+    <name>TfSchering</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+    </message>
+    <message>
+        <source>Schering bridge.</source>
+        <translation>Schering-Brücke.</translation>
+    </message>
+    <message>
+        <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Die Schering-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Ein Zweig besteht aus einem Widerstand, einer aus der Reihenschaltung von Widerstand und Kondensator, einer aus einem Kondensator und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man Kapazitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Kapazität des unbekannten Kondensators C4 (und der Widerstand R4) berechnen.</translation>
+    </message>
+    <message>
+        <source>Description of the Schering bridge</source>
+        <translation>Beschreibung der Schering-Brücke</translation>
+    </message>
+    <message>
+        <source>What the Schering bridge is made of, what it measures and when it is balanced</source>
+        <translation>Woraus die Schering-Brücke besteht, was sie misst und wann sie abgeglichen ist</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Schering bridge</source>
+        <translation>Schaltbild der Schering-Brücke</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Kondensator C3 und von B nach C der unbekannte Kondensator C4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistor:</source>
+        <translation>Fester Widerstand:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Einstellbarer Widerstand:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Unbekannter Widerstand:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formeln:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Einstellbarer Kondensator:</translation>
+    </message>
+    <message>
+        <source>Unknown capacitor:</source>
+        <translation>Unbekannter Kondensator:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Wechselstrom:</translation>
+    </message>
+    <message>
+        <source>Fixed capacitor:</source>
+        <translation>Fester Kondensator:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R2</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequenz f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C1</translation>
+    </message>
+    <message>
+        <source>Capacitance C3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C3</translation>
+    </message>
+    <message>
+        <source>Capacitance C4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C4</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formeln</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
+        <translation>R4 gleich R2 mal C1 geteilt durch C3, und C4 gleich C3 mal R1 geteilt durch R2</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · (C1 / C3)  und  C4 = C3 · (R1 / R2)</translation>
+    </message>
+</context>
+<context>
+    <name>TfWien</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+    </message>
+    <message>
+        <source>Wien bridge.</source>
+        <translation>Wien-Brücke.</translation>
+    </message>
+    <message>
+        <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Die Wien-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Parallelschaltung von Widerstand und Kondensator und der vierte aus der Reihenschaltung von Widerstand und Kondensator. Sie dient vor allem zur Bestimmung von Frequenzen im Tonfrequenzbereich. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen der Widerstände R1 und R3. Daraus lässt sich die unbekannte Frequenz f berechnen.</translation>
+    </message>
+    <message>
+        <source>Description of the Wien bridge</source>
+        <translation>Beschreibung der Wien-Brücke</translation>
+    </message>
+    <message>
+        <source>What the Wien bridge is made of, what it measures and when it is balanced</source>
+        <translation>Woraus die Wien-Brücke besteht, was sie misst und wann sie abgeglichen ist</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Wien bridge</source>
+        <translation>Schaltbild der Wien-Brücke</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
+        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der einstellbare Widerstand R3 parallel zum Kondensator C3 und von B nach C der Widerstand R4. Die Wechselspannungsquelle zwischen A und C hat die unbekannte Frequenz f, bei der die Brücke abgeglichen ist; ein Detektor verbindet D und B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Feste Widerstände:</translation>
+    </message>
+    <message>
+        <source>Fixed capacitors:</source>
+        <translation>Feste Kondensatoren:</translation>
+    </message>
+    <message>
+        <source>Variable resistors:</source>
+        <translation>Einstellbare Widerstände:</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formel:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Wechselstrom:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Widerstand R4</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C1</translation>
+    </message>
+    <message>
+        <source>Capacitance C3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Kapazität C3</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Frequenz f</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
+        <translation>f gleich 1 geteilt durch 2 Pi mal die Wurzel aus R1 mal R3 mal C1 mal C3</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Rechnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>UnexpectedError</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Press %1 to ignore and risk data corruption.<byte value="xd"/>
+Press %2 to kill the program.</source>
+        <translation>Drücken Sie %1, um den Fehler zu übergehen; Daten können dabei verfälscht werden.<byte value="xd"/>
+Drücken Sie %2, um das Programm sofort zu beenden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>kilohms</source>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>henries</source>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>millihenries</source>
+        <translation>Millihenry</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,729 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>result</source>
+        <translation>résultat</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
+        <translation>Calculatrice pour cinq ponts de mesure&#xa0;: Wheatstone, Maxwell, Hay, Schering et Wien.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadParameters</name>
+    <message>
+        <source>Missing parameter value!</source>
+        <translation>Valeur de paramètre manquante&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Parameter value must be positive!</source>
+        <translation>La valeur du paramètre doit être positive&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Erreur de saisie</translation>
+    </message>
+</context>
+<context>
+    <name>TfBridges</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Wheatstone bridge</source>
+        <translation>Schéma du pont de Wheatstone</translation>
+    </message>
+    <message>
+        <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
+        <translation>Quatre résistances en losange entre les nœuds A, B, C et D&#xa0;: R1 de A à D, R2 de A à B, la résistance variable R3 de D à C et la résistance inconnue R4 de B à C. Une pile alimente A et C, et un galvanomètre relie D et B.</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge.</source>
+        <translation>Pont de Wheatstone.</translation>
+    </message>
+    <message>
+        <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Le pont de Wheatstone est un pont de mesure simple en courant continu à quatre branches disposées en losange&#xa0;; chaque branche comporte une résistance. Il sert à mesurer les résistances moyennes. Le pont est équilibré lorsqu’aucun courant ne traverse la diagonale DB. On l’équilibre en faisant varier la résistance R3. On peut alors calculer la valeur de la résistance inconnue R4.</translation>
+    </message>
+    <message>
+        <source>Description of the Wheatstone bridge</source>
+        <translation>Description du pont de Wheatstone</translation>
+    </message>
+    <message>
+        <source>What the Wheatstone bridge is made of, what it measures and when it is balanced</source>
+        <translation>De quoi se compose le pont de Wheatstone, ce qu’il mesure et quand il est équilibré</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Résistances fixes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R2</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Résistance variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R3</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Résistance inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R4</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times R2 divided by R1</source>
+        <translation>R4 égale R3 fois R2 divisé par R1</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menu principal</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Resistance unit</source>
+        <translation>Unité de résistance</translation>
+    </message>
+    <message>
+        <source>Capacitance unit</source>
+        <translation>Unité de capacité</translation>
+    </message>
+    <message>
+        <source>Inductance unit</source>
+        <translation>Unité d’inductance</translation>
+    </message>
+    <message>
+        <source>Data display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge</source>
+        <translation>Pont de Wheatstone</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge</source>
+        <translation>Pont de Maxwell</translation>
+    </message>
+    <message>
+        <source>Hay bridge</source>
+        <translation>Pont de Hay</translation>
+    </message>
+    <message>
+        <source>Schering bridge</source>
+        <translation>Pont de Schering</translation>
+    </message>
+    <message>
+        <source>Wien bridge</source>
+        <translation>Pont de Wien</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Integer</source>
+        <translation>Entier</translation>
+    </message>
+    <message>
+        <source>1 decimal</source>
+        <translation>1 décimale</translation>
+    </message>
+    <message>
+        <source>2 decimals</source>
+        <translation>2 décimales</translation>
+    </message>
+    <message>
+        <source>3 decimals</source>
+        <translation>3 décimales</translation>
+    </message>
+    <message>
+        <source>Keep input values</source>
+        <translation>Conserver les valeurs saisies</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About &quot;Quorvane&quot;</source>
+        <translation>À propos de «&#xa0;Quorvane&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Electronic circuits.<byte value="xd"/>
+Measurement bridges: Wheatstone bridge, Maxwell bridge, Hay bridge, Schering bridge, Wien bridge.<byte value="xd"/>
+<byte value="xd"/>
+Version 1.0, October 2022</source>
+        <translation>Circuits électroniques.<byte value="xd"/>
+Ponts de mesure&#xa0;: pont de Wheatstone, pont de Maxwell, pont de Hay, pont de Schering, pont de Wien.<byte value="xd"/>
+<byte value="xd"/>
+Version 1.0, octobre 2022</translation>
+    </message>
+</context>
+<context>
+    <name>TfHay</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+    </message>
+    <message>
+        <source>Hay bridge.</source>
+        <translation>Pont de Hay.</translation>
+    </message>
+    <message>
+        <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Le pont de Hay est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en série avec un condensateur. Il sert à mesurer les fortes inductances. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance de la bobine inconnue L4 (et la résistance R4).</translation>
+    </message>
+    <message>
+        <source>Description of the Hay bridge</source>
+        <translation>Description du pont de Hay</translation>
+    </message>
+    <message>
+        <source>What the Hay bridge is made of, what it measures and when it is balanced</source>
+        <translation>De quoi se compose le pont de Hay, ce qu’il mesure et quand il est équilibré</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Hay bridge</source>
+        <translation>Schéma du pont de Hay</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur variable C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance R3, et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Résistances fixes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Résistance variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Résistance inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formules&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Condensateur variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown inductor:</source>
+        <translation>Bobine inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Courant alternatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C1</translation>
+    </message>
+    <message>
+        <source>Inductance L4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Inductance L4</translation>
+    </message>
+    <message>
+        <source>Formula for R4</source>
+        <translation>Formule de R4</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
+        <translation>R4 égale oméga carré fois C1 carré fois R1 fois R2 fois R3, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
+    </message>
+    <message>
+        <source>Formula for L4</source>
+        <translation>Formule de L4</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
+        <translation>L4 égale R2 fois R3 fois C1, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfMaxwell</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge.</source>
+        <translation>Pont de Maxwell.</translation>
+    </message>
+    <message>
+        <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Le pont de Maxwell est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les inductances moyennes. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance de la bobine inconnue L4 (et la résistance R4).</translation>
+    </message>
+    <message>
+        <source>Description of the Maxwell bridge</source>
+        <translation>Description du pont de Maxwell</translation>
+    </message>
+    <message>
+        <source>What the Maxwell bridge is made of, what it measures and when it is balanced</source>
+        <translation>De quoi se compose le pont de Maxwell, ce qu’il mesure et quand il est équilibré</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Maxwell bridge</source>
+        <translation>Schéma du pont de Maxwell</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C la résistance R3, et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Résistances fixes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Résistance variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Résistance inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formules&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Condensateur variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown inductor:</source>
+        <translation>Bobine inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Courant alternatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C1</translation>
+    </message>
+    <message>
+        <source>Inductance L4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Inductance L4</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <translation>R4 égale R2 fois R3 divisé par R1, et L4 égale C1 fois R2 fois R3</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>R4 = R2 · R3 / R1  and  L4 = C1 · R2 · R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · R3 / R1  et  L4 = C1 · R2 · R3</translation>
+    </message>
+</context>
+<context>
+    <name>TfSchering</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+    </message>
+    <message>
+        <source>Schering bridge.</source>
+        <translation>Pont de Schering.</translation>
+    </message>
+    <message>
+        <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Le pont de Schering est un pont de mesure en courant alternatif à quatre branches disposées en losange. Une branche comporte une seule résistance, une autre une résistance en série avec un condensateur, une troisième un seul condensateur et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les capacités. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer la capacité du condensateur inconnu C4 (et la résistance R4).</translation>
+    </message>
+    <message>
+        <source>Description of the Schering bridge</source>
+        <translation>Description du pont de Schering</translation>
+    </message>
+    <message>
+        <source>What the Schering bridge is made of, what it measures and when it is balanced</source>
+        <translation>De quoi se compose le pont de Schering, ce qu’il mesure et quand il est équilibré</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Schering bridge</source>
+        <translation>Schéma du pont de Schering</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C le condensateur C3, et de B à C le condensateur inconnu C4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistor:</source>
+        <translation>Résistance fixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable resistor:</source>
+        <translation>Résistance variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown resistor:</source>
+        <translation>Résistance inconnue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formulas:</source>
+        <translation>Formules&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable capacitor:</source>
+        <translation>Condensateur variable&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown capacitor:</source>
+        <translation>Condensateur inconnu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Courant alternatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fixed capacitor:</source>
+        <translation>Condensateur fixe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R2</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R4</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C1</translation>
+    </message>
+    <message>
+        <source>Capacitance C3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C3</translation>
+    </message>
+    <message>
+        <source>Capacitance C4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C4</translation>
+    </message>
+    <message>
+        <source>Formulas</source>
+        <translation>Formules</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
+        <translation>R4 égale R2 fois C1 divisé par C3, et C4 égale C3 fois R1 divisé par R2</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
+        <translation>R4 = R2 · (C1 / C3)  et  C4 = C3 · (R1 / R2)</translation>
+    </message>
+</context>
+<context>
+    <name>TfWien</name>
+    <message>
+        <source>Electronic circuits: Measurement bridges.</source>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+    </message>
+    <message>
+        <source>Wien bridge.</source>
+        <translation>Pont de Wien.</translation>
+    </message>
+    <message>
+        <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Le pont de Wien est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en parallèle avec un condensateur et la dernière une résistance en série avec un condensateur. Il sert surtout à déterminer des fréquences dans le domaine audio. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier les résistances R1 et R3. On peut alors calculer la fréquence inconnue f.</translation>
+    </message>
+    <message>
+        <source>Description of the Wien bridge</source>
+        <translation>Description du pont de Wien</translation>
+    </message>
+    <message>
+        <source>What the Wien bridge is made of, what it measures and when it is balanced</source>
+        <translation>De quoi se compose le pont de Wien, ce qu’il mesure et quand il est équilibré</translation>
+    </message>
+    <message>
+        <source>Circuit diagram of the Wien bridge</source>
+        <translation>Schéma du pont de Wien</translation>
+    </message>
+    <message>
+        <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance variable R3 en parallèle avec le condensateur C3, et de B à C la résistance R4. La source alternative entre A et C a la fréquence inconnue f à laquelle le pont s’équilibre, et un détecteur relie D et B.</translation>
+    </message>
+    <message>
+        <source>Fixed resistors:</source>
+        <translation>Résistances fixes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fixed capacitors:</source>
+        <translation>Condensateurs fixes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Variable resistors:</source>
+        <translation>Résistances variables&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formula:</source>
+        <translation>Formule&#xa0;:</translation>
+    </message>
+    <message>
+        <source>AC current:</source>
+        <translation>Courant alternatif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Resistance R1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R1</translation>
+    </message>
+    <message>
+        <source>Resistance R2</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R2</translation>
+    </message>
+    <message>
+        <source>Resistance R3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R3</translation>
+    </message>
+    <message>
+        <source>Resistance R4</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Résistance R4</translation>
+    </message>
+    <message>
+        <source>Capacitance C1</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C1</translation>
+    </message>
+    <message>
+        <source>Capacitance C3</source>
+        <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
+        <translation>Capacité C3</translation>
+    </message>
+    <message>
+        <source>Frequency f</source>
+        <translation>Fréquence f</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formule</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
+        <translation>f égale 1 divisé par 2 pi fois la racine carrée de R1 fois R3 fois C1 fois C3</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>UnexpectedError</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Press %1 to ignore and risk data corruption.<byte value="xd"/>
+Press %2 to kill the program.</source>
+        <translation>Cliquez sur %1 pour ignorer l’erreur, au risque de fausser les données.<byte value="xd"/>
+Cliquez sur %2 pour arrêter le programme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an invalid float</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante invalide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division par zéro en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>kilohms</source>
+        <translation>kiloohms</translation>
+    </message>
+    <message>
+        <source>ohms</source>
+        <translation>ohms</translation>
+    </message>
+    <message>
+        <source>microfarads</source>
+        <translation>microfarads</translation>
+    </message>
+    <message>
+        <source>nanofarads</source>
+        <translation>nanofarads</translation>
+    </message>
+    <message>
+        <source>henries</source>
+        <translation>henrys</translation>
+    </message>
+    <message>
+        <source>millihenries</source>
+        <translation>millihenrys</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+</context>
+</TS>

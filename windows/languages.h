@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Quorvane developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The language of the program's texts: the desktop's first language the
+// program speaks, or English.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The languages the program's texts are translated into, by ISO 639 code.
+QStringList TranslatedLanguages();
+
+// The translation to use for the desktop's languages in order of preference
+// (as QLocale::uiLanguages() gives them): the code of the first one that is
+// translated, or nothing where English (or C) comes first or none is.
+QString ChosenLanguage(const QStringList &uiLanguages);
+
+// Installs the program's catalogue and Qt's own for the chosen language on
+// the application object, in place of those installed before; nothing for
+// English. Returns the language's code, or nothing.
+QString InstallTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+
+// The language installed last, by its code; nothing for English.
+QString InstalledLanguage();
+
+// The locale that chooses among a resource's languages (`lang` in the
+// resource file): the language of the texts, whatever the regional settings.
+QLocale ResourceLocale();
