@@ -2,10 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AccessibleCalculate</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge</source>
+        <translation>Wheatstone-Brücke</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge</source>
+        <translation>Maxwell-Brücke</translation>
+    </message>
+    <message>
+        <source>Hay bridge</source>
+        <translation>Hay-Brücke</translation>
+    </message>
+    <message>
+        <source>Schering bridge</source>
+        <translation>Schering-Brücke</translation>
+    </message>
+    <message>
+        <source>Wien bridge</source>
+        <translation>Wien-Brücke</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AccessibleCalculate</name>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>result</source>
         <translation>resultado</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge</source>
+        <translation>Puente de Wheatstone</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge</source>
+        <translation>Puente de Maxwell</translation>
+    </message>
+    <message>
+        <source>Hay bridge</source>
+        <translation>Puente de Hay</translation>
+    </message>
+    <message>
+        <source>Schering bridge</source>
+        <translation>Puente de Schering</translation>
+    </message>
+    <message>
+        <source>Wien bridge</source>
+        <translation>Puente de Wien</translation>
     </message>
 </context>
 <context>

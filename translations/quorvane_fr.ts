@@ -2,10 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AccessibleCalculate</name>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>result</source>
         <translation>résultat</translation>
+    </message>
+    <message>
+        <source>Wheatstone bridge</source>
+        <translation>Pont de Wheatstone</translation>
+    </message>
+    <message>
+        <source>Maxwell bridge</source>
+        <translation>Pont de Maxwell</translation>
+    </message>
+    <message>
+        <source>Hay bridge</source>
+        <translation>Pont de Hay</translation>
+    </message>
+    <message>
+        <source>Schering bridge</source>
+        <translation>Pont de Schering</translation>
+    </message>
+    <message>
+        <source>Wien bridge</source>
+        <translation>Pont de Wien</translation>
     </message>
 </context>
 <context>
