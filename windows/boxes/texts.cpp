@@ -7,7 +7,10 @@
 #include "calcutils.h"
 #include "layoutscaling.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
 
 std::string ToStd(const QString &text)
 {
@@ -43,4 +46,17 @@ QString WithoutMnemonic(const QString &text)
         spoken += text.at(i);
     }
     return spoken;
+}
+
+void SetDescription(QPlainTextEdit *box)
+{
+    // The sizes a hidden box and its viewport take only when shown, now.
+    for (QWidget *widget : {static_cast<QWidget *>(box), box->viewport()}) {
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resize(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resize);
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+    box->setPlainText(Subscripted(box->property("description").toString()));
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QPlainTextEdit;
 
 #include <string>
 
@@ -16,6 +17,12 @@ std::string ToStd(const QString &text);
 QString FromStd(const std::string &text);
 // The text with the component names' index digits written as subscripts.
 QString Subscripted(const QString &text);
+
+// Gives a description box its text, the layout's `description` with
+// subscripts, once: in the font and at the width it is shown with, so that
+// the text is laid out once instead of again at every change of the hidden
+// box's font and size.
+void SetDescription(QPlainTextEdit *box);
 
 // Sets a label's caption; a self-sizing label keeps its left and top edges,
 // and the box it labels takes the new caption into its name.

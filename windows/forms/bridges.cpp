@@ -122,7 +122,7 @@ void TfBridges::ConnectHandlers()
 
 void TfBridges::FormCreate()
 {
-    ui.edDetails->setPlainText(Subscripted(ui.edDetails->toPlainText()));
+    SetDescription(ui.edDetails);
     ui.edFormula->setText(Subscripted(ui.edFormula->text()));
     for (QLabel *label : {ui.laR1, ui.laR2, ui.laR3, ui.laR4})
         SetCaption(label, Subscripted(label->text()));

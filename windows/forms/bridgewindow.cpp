@@ -147,8 +147,7 @@ void AcBridgeWindow::HandOver(const BridgeSettings &settings)
 
 void AcBridgeWindow::FormCreate()
 {
-    auto *details = findChild<QPlainTextEdit *>(QStringLiteral("edDetails"));
-    details->setPlainText(Subscripted(details->toPlainText()));
+    SetDescription(findChild<QPlainTextEdit *>(QStringLiteral("edDetails")));
     // Subscripts first: afterwards only the exponents are still a plain 2.
     for (const char *name : description.formulaBoxes) {
         QLineEdit *formula = Box(name);
