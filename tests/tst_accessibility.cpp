@@ -366,7 +366,9 @@ private slots:
             texts->selection(0, &start, &end);
             QCOMPARE(start, 0);
             QCOMPARE(end, announcement.size());
-            QCOMPARE(QApplication::focusWidget(), calculate);
+            // The window's own focus: which window has the keyboard is the
+            // compositor's to say on Wayland.
+            QCOMPARE(shown->focusWidget(), calculate);
         });
     }
 
