@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
 
 namespace {
@@ -45,8 +44,13 @@ QStringList TranslatedLanguages()
 QString ChosenLanguage(const QStringList &uiLanguages)
 {
     for (const QString &name : uiLanguages) {
-        // "de-AT", "de_AT.UTF-8" and "de" are all German.
-        const QString code = name.section(QRegularExpression(QStringLiteral("[-_.@]")), 0, 0);
+        // "de-AT", "de_AT.UTF-8" and "de" are all German.  (No regular
+        // expression: compiling one costs more memory at start-up than the
+        // rest of the preparation.)
+        qsizetype end = 0;
+        while (end < name.size() && !QStringLiteral("-_.@").contains(name.at(end)))
+            ++end;
+        const QString code = name.first(end);
         // The texts are written in English; the C locale is English too.
         if (code == QLatin1String("C") || code == QLatin1String("POSIX") ||
             QLocale::codeToLanguage(code) == QLocale::English)
