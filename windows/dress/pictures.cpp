@@ -33,15 +33,18 @@ void LoadPicture(QLabel *control)
     const QSize deviceSize = (QSizeF(control->size()) * ratio).toSize();
 
     // Only the header is read here; the drawing chosen is decoded below.
+    // Read as JPEG by name: a reader left to find the format of data in
+    // memory loads every image format plugin to ask each of them.
     QByteArray data = PictureData(picture);
     QBuffer buffer(&data);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
     const PictureSource source = ChoosePictureSource(picture, reader.size(), deviceSize);
     QImage image;
     if (source.resource == picture)
         image = reader.read();
     else
-        image.loadFromData(PictureData(source.resource));
+        image.loadFromData(PictureData(source.resource), "jpeg");
     if (image.size() != source.size)
         image = image.scaled(source.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
