@@ -3,10 +3,8 @@
 
 #include "bridges.h"
 
-#include "accessiblecalculate.h"
 #include "calcutils.h"
 #include "layoutscaling.h"
-#include "readparameters.h"
 #include "texts.h"
 #include "unexpectederror.h"
 #include "unitconversion.h"
@@ -305,15 +303,6 @@ void TfBridges::mHelpAboutClick()
 
 void TfBridges::btCalcClick()
 {
-    QString errorText;
-    const int inputCount = WheatstoneDescription.InputCount();
-    ReadParameters(InputEdits, inputCount, false, ParamValues, errorText);
-    if (!errorText.isEmpty())
-        return;
-    Components known;
-    for (int i = 0; i < inputCount; ++i)
-        known.*WheatstoneDescription.boxes[i].known = ParamValues[i];
-    const Unknowns unknowns = calc::WheatstoneBridge(known, {.resistance = ResistanceFactor});
-    ui.edR4->setText(FromStd(calc::FormatValue(unknowns.r4, Decimals)));
-    AnnounceResults(ui.btCalc, {ui.edR4});
+    CalculateBridge(this, WheatstoneDescription, InputEdits, ParamValues,
+                    {ResistanceFactor, CapacitanceFactor, InductanceFactor}, Decimals);
 }

@@ -221,32 +221,40 @@ void AcBridgeWindow::FormActivate()
         std::rethrow_exception(firstError);
 }
 
-void AcBridgeWindow::btCalcClick()
+void CalculateBridge(QWidget *window, const BridgeDescription &description,
+                     std::span<QLineEdit *const> inputEdits, std::span<double> paramValues,
+                     const calc::UnitFactors &units, int decimals)
 {
     QString errorText;
     const int inputCount = description.InputCount();
-    ReadParameters(InputEdits, inputCount, description.firstBoxOptional, ParamValues, errorText);
+    ReadParameters(inputEdits, inputCount, description.firstBoxOptional, paramValues, errorText);
     if (!errorText.isEmpty())
         return;
     calc::Components known;
     for (int i = 0; i < inputCount; ++i)
-        known.*description.boxes[i].known = ParamValues[i];
-    const calc::Unknowns unknowns =
-        description.formula(known, {ResistanceFactor, CapacitanceFactor, InductanceFactor});
+        known.*description.boxes[i].known = paramValues[i];
+    const calc::Unknowns unknowns = description.formula(known, units);
     // Every text first: a result that cannot be shown leaves every box as it was.
     std::vector<std::pair<QLineEdit *, QString>> texts;
     for (const char *name : description.resultsWritten) {
         const auto row =
             std::find_if(description.boxes.begin(), description.boxes.end(),
                          [name](const BoxRow &box) { return qstrcmp(box.name, name) == 0; });
-        texts.emplace_back(Box(name), FromStd(calc::FormatValue(unknowns.*row->unknown, Decimals)));
+        texts.emplace_back(window->findChild<QLineEdit *>(QLatin1String(name)),
+                           FromStd(calc::FormatValue(unknowns.*row->unknown, decimals)));
     }
     QList<QLineEdit *> shown;
     for (const auto &[box, text] : texts) {
         box->setText(text);
         shown.append(box);
     }
-    AnnounceResults(findChild<QAbstractButton *>(QStringLiteral("btCalc")), shown);
+    AnnounceResults(window->findChild<QAbstractButton *>(QStringLiteral("btCalc")), shown);
+}
+
+void AcBridgeWindow::btCalcClick()
+{
+    CalculateBridge(this, description, InputEdits, ParamValues,
+                    {ResistanceFactor, CapacitanceFactor, InductanceFactor}, Decimals);
 }
 
 void AcBridgeWindow::btCloseClick()

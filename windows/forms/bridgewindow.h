@@ -12,9 +12,18 @@
 #include <QDialog>
 
 #include <array>
+#include <span>
 
 class QLabel;
 class QLineEdit;
+
+// "Calculate" of the window `window` that `description` describes: reads
+// its inputs into paramValues, computes, and writes and announces every
+// result; an input error has shown its dialog and leaves every result as it
+// was.
+void CalculateBridge(QWidget *window, const BridgeDescription &description,
+                     std::span<QLineEdit *const> inputEdits, std::span<double> paramValues,
+                     const calc::UnitFactors &units, int decimals);
 
 class AcBridgeWindow : public QDialog {
     Q_OBJECT
