@@ -26,26 +26,6 @@
         <source>result</source>
         <translation>Ergebnis</translation>
     </message>
-    <message>
-        <source>Wheatstone bridge</source>
-        <translation>Wheatstone-Brücke</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Maxwell-Brücke</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Hay-Brücke</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Schering-Brücke</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Wien-Brücke</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -26,26 +26,6 @@
         <source>result</source>
         <translation>resultado</translation>
     </message>
-    <message>
-        <source>Wheatstone bridge</source>
-        <translation>Puente de Wheatstone</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Puente de Maxwell</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Puente de Hay</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Puente de Schering</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Puente de Wien</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -26,26 +26,6 @@
         <source>result</source>
         <translation>résultat</translation>
     </message>
-    <message>
-        <source>Wheatstone bridge</source>
-        <translation>Pont de Wheatstone</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Pont de Maxwell</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Pont de Hay</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Pont de Schering</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Pont de Wien</translation>
-    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -5,7 +5,6 @@
 
 #include "unitnames.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +34,9 @@ QString Spoken(const QString &caption)
     return unit.isEmpty() ? PlainDigits(caption) : unit;
 }
 
-QList<QLabel *> LabelsOf(const QLineEdit *box)
+// The labels whose buddy the box is, in the order of the window's children:
+// the order in which Qt reports them to a screen reader.
+QList<QLabel *> BuddyLabels(const QLineEdit *box)
 {
     QList<QLabel *> labels;
     if (QWidget *parent = box->parentWidget()) {
@@ -44,6 +45,13 @@ QList<QLabel *> LabelsOf(const QLineEdit *box)
                 labels.append(label);
         }
     }
+    return labels;
+}
+
+// The same labels as they are read, from left to right.
+QList<QLabel *> LabelsOf(const QLineEdit *box)
+{
+    QList<QLabel *> labels = BuddyLabels(box);
     std::sort(labels.begin(), labels.end(),
               [](const QLabel *a, const QLabel *b) { return a->x() < b->x(); });
     return labels;
@@ -65,16 +73,9 @@ void NameBox(QLineEdit *box)
     if (name.isEmpty())
         return;
     box->setAccessibleName(name);
-    QObject *first = nullptr;
-    if (QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(box)) {
-        const auto labels = edit->relations(QAccessible::Label);
-        if (!labels.isEmpty())
-            first = labels.first().first->object();
-    }
-    for (QLabel *label : LabelsOf(box)) {
-        const QString unit = SpokenWords(label->text());
-        label->setAccessibleName(label == first ? name : unit);
-    }
+    const QList<QLabel *> labels = BuddyLabels(box);
+    for (QLabel *label : labels)
+        label->setAccessibleName(label == labels.first() ? name : SpokenWords(label->text()));
 }
 
 } // namespace
@@ -97,19 +98,4 @@ void NameBuddyOf(QLabel *label)
 {
     if (auto *box = qobject_cast<QLineEdit *>(label->buddy()))
         NameBox(box);
-}
-
-void NameWindow(QWidget *window)
-{
-    static const std::pair<QString, const char *> bridges[] = {
-        {QStringLiteral("fBridges"), QT_TRANSLATE_NOOP("AccessibleNames", "Wheatstone bridge")},
-        {QStringLiteral("fMaxwell"), QT_TRANSLATE_NOOP("AccessibleNames", "Maxwell bridge")},
-        {QStringLiteral("fHay"), QT_TRANSLATE_NOOP("AccessibleNames", "Hay bridge")},
-        {QStringLiteral("fSchering"), QT_TRANSLATE_NOOP("AccessibleNames", "Schering bridge")},
-        {QStringLiteral("fWien"), QT_TRANSLATE_NOOP("AccessibleNames", "Wien bridge")},
-    };
-    for (const auto &[name, bridge] : bridges) {
-        if (window->objectName() == name)
-            window->setAccessibleName(QCoreApplication::translate("AccessibleNames", bridge));
-    }
 }

@@ -23,6 +23,3 @@ void NameBoxes(QWidget *window);
 
 // Names again the box a label belongs to, once the label's caption changed.
 void NameBuddyOf(QLabel *label);
-
-// Names a window after its bridge ("Maxwell bridge"); the title stays.
-void NameWindow(QWidget *window);

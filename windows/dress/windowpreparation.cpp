@@ -13,6 +13,5 @@ void PrepareWindow(QWidget *window, std::function<void()> onActivate)
     PairLayoutColours(window);
     LiftLengthLimits(window);
     NameBoxes(window);
-    NameWindow(window);
     new WindowEvents(window, std::move(onActivate));
 }

@@ -53,6 +53,12 @@ TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent)
     GroupOptions();
     ConnectHandlers();
     FormCreate();
+    NameAfterMenuItem(*this, WheatstoneDescription.menuItem);
+}
+
+void TfBridges::NameAfterMenuItem(QWidget &window, const char *menuItem) const
+{
+    window.setAccessibleName(findChild<QAction *>(QLatin1String(menuItem))->text());
 }
 
 TfBridges::~TfBridges()

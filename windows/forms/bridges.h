@@ -34,8 +34,10 @@ public:
     template <typename Window> Window &BridgeWindow()
     {
         std::unique_ptr<Window> &window = std::get<std::unique_ptr<Window>>(bridgeWindows);
-        if (!window)
+        if (!window) {
             window = std::make_unique<Window>();
+            NameAfterMenuItem(*window, window->Description().menuItem);
+        }
         return *window;
     }
 
@@ -72,6 +74,9 @@ private:
     void SetResistanceUnit(const calc::Unit &unit);
     void SetDecimals(QAction *item, int decimals);
     BridgeSettings Settings() const;
+    // A screen reader names the window by its bridge, the text of the menu
+    // item that opens it; the visible title is the program's.
+    void NameAfterMenuItem(QWidget &window, const char *menuItem) const;
     // Hands the settings over and shows the window modally until it closes.
     void ShowBridge(AcBridgeWindow &window);
 
