@@ -377,11 +377,9 @@ private slots:
     {
         InWindow("fBridges", [&](QWidget *shown) {
             Type(shown, "edR1", "");
-            QTimer::singleShot(0, [] {
-                if (QWidget *dialog = QApplication::activeModalWidget())
-                    dialog->close();
-            });
+            DialogAnswerer inputError;
             Click(shown, "btCalc");
+            QCOMPARE(inputError.seen.text, QStringLiteral("Missing parameter value!"));
             QAccessibleInterface *button = Accessible(Find(shown, "btCalc"));
             QAccessibleInterface *announcement = button->child(button->childCount() - 1);
             QVERIFY(announcement->textInterface());

@@ -4,7 +4,6 @@
 #include "languages.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -79,10 +78,6 @@ QString InstallTranslations(const QStringList &uiLanguages)
     return language;
 }
 
-QString InstalledLanguage()
-{
-    return Installed();
-}
 
 QLocale ResourceLocale()
 {

@@ -23,8 +23,6 @@ QString ChosenLanguage(const QStringList &uiLanguages);
 // English. Returns the language's code, or nothing.
 QString InstallTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
 
-// The language installed last, by its code; nothing for English.
-QString InstalledLanguage();
 
 // The locale that chooses among a resource's languages (`lang` in the
 // resource file): the language of the texts, whatever the regional settings.

@@ -118,11 +118,6 @@ void AccessibleCalculateButton::Announce(const QString &text)
     QAccessible::updateAccessibility(&event);
 }
 
-QAccessibleInterface *AccessibleCalculateButton::Announcement() const
-{
-    return announcement;
-}
-
 AccessibleAnnouncement::AccessibleAnnouncement(QAbstractButton *button) : button(button) {}
 
 bool AccessibleAnnouncement::isValid() const

@@ -41,7 +41,6 @@ public:
 
     // Replaces the announcement and tells assistive technology.
     void Announce(const QString &text);
-    QAccessibleInterface *Announcement() const;
 
 private:
     QAbstractButton *button() const;
