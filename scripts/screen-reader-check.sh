@@ -110,7 +110,7 @@ export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 LANG=C.UTF-8 LC_ALL=C.UTF-8
 export SPEECHD_SOCKET=$work/run/speechd.sock
 export SPEECHD_ADDRESS=unix_socket:$SPEECHD_SOCKET
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS LANGUAGE
 
 # The one voice: each text, as the speech server hands it on, one line.
 cat >"$work/speechd/speechd.conf" <<CONF

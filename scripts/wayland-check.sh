@@ -57,8 +57,9 @@ if [[ ! -S $runtime/quorvane ]]; then
 fi
 
 on_wayland() {
+    # In English, as CTest runs the same tests.
     env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=quorvane QT_QPA_PLATFORM=wayland \
-        QTEST_FUNCTION_TIMEOUT=60000 "$@"
+        LANG=C LC_ALL=C LANGUAGE= QTEST_FUNCTION_TIMEOUT=60000 "$@"
 }
 
 failures=0

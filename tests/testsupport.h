@@ -272,7 +272,24 @@ inline const BridgeDescription &DescriptionOf(const QString &name)
     qFatal("no window named %s", qPrintable(name));
 }
 
-// A window's value boxes in InputEdits order, and how many are inputs.
+// The four bridge windows by object name, in the order of the "Bridge" menu.
+inline QStringList BridgeWindowNames()
+{
+    QStringList names;
+    for (const BridgeDescription *description : AcBridgeDescriptions)
+        names << description->windowName;
+    return names;
+}
+
+// A "window" column with a row for each of the four bridge windows.
+inline void AddRowPerBridgeWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : BridgeWindowNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A window's value boxes in InputEdits order.
 inline QStringList ValueBoxesOf(const QString &name)
 {
     QStringList boxes;

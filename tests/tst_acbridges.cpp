@@ -37,15 +37,6 @@ Texts TextsOf(QWidget *window, const QStringList &names)
     return texts;
 }
 
-// The four bridge windows by object name.
-QStringList BridgeWindowNames()
-{
-    QStringList names;
-    for (const BridgeDescription *description : AcBridgeDescriptions)
-        names << description->windowName;
-    return names;
-}
-
 } // namespace
 
 class TestAcBridges : public QObject {
@@ -526,12 +517,7 @@ private slots:
     // Every window knows the window it came from, so that a compositor keeps
     // it above that window: each bridge window above the main window, and its
     // dialogs above the bridge window.
-    void shouldStandAboveTheWindowItCameFrom_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : BridgeWindowNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void shouldStandAboveTheWindowItCameFrom_data() { AddRowPerBridgeWindow(); }
 
     void shouldStandAboveTheWindowItCameFrom()
     {
@@ -559,30 +545,20 @@ private slots:
     void shouldCloseByTitleBarAsByClose()
     {
         for (bool titleBar : {false, true}) {
-            QDialog *fSchering = BridgeWindow("fSchering");
-            QTimer::singleShot(0, fSchering, [titleBar, fSchering] {
-                QVERIFY(QTest::qWaitFor(
-                    [fSchering] { return QApplication::activeWindow() == fSchering; }));
-                Type(fSchering, "edR2", "7");
+            WhileShown("fSchering", [titleBar](QDialog *w) {
+                Type(w, "edR2", "7");
                 if (titleBar)
-                    fSchering->close();
+                    w->close();
                 else
-                    Click(fSchering, "btClose");
+                    Click(w, "btClose");
             });
-            Choose(fBridges, "mBridgeSchering");
-            QVERIFY(!fSchering->isVisible());
-            QCOMPARE(fSchering->result(), int(QDialog::Rejected));
+            QCOMPARE(BridgeWindow("fSchering")->result(), int(QDialog::Rejected));
             QVERIFY(fBridges->isVisible());
         }
         WhileShown("fSchering", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("7")); });
     }
 
-    void shouldIgnoreEnterAndEscape_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : {"fMaxwell", "fHay", "fSchering", "fWien"})
-            QTest::newRow(window) << QString(window);
-    }
+    void shouldIgnoreEnterAndEscape_data() { AddRowPerBridgeWindow(); }
 
     void shouldIgnoreEnterAndEscape()
     {
@@ -596,12 +572,7 @@ private slots:
         });
     }
 
-    void shouldCycleTabThroughInputsAndCalculate_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *window : {"fMaxwell", "fHay", "fSchering", "fWien"})
-            QTest::newRow(window) << QString(window);
-    }
+    void shouldCycleTabThroughInputsAndCalculate_data() { AddRowPerBridgeWindow(); }
 
     void shouldCycleTabThroughInputsAndCalculate()
     {

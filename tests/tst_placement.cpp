@@ -141,13 +141,7 @@ private slots:
 
     // A position found for another screen, or the user's own, lasts only
     // for that showing: each opening starts again from the fixed position.
-    void shouldStartFromFixedPositionAtEachOpening_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const char *name : WindowObjectNames)
-            if (QString(name) != "fBridges")
-                QTest::newRow(name) << QString(name);
-    }
+    void shouldStartFromFixedPositionAtEachOpening_data() { AddRowPerBridgeWindow(); }
 
     void shouldStartFromFixedPositionAtEachOpening()
     {
