@@ -22,20 +22,24 @@ bool ShowsItems(const QObject *object)
     return qobject_cast<const QMenu *>(object) || qobject_cast<const QMenuBar *>(object);
 }
 
+// The menu or menu bar that shows `action` among its items, or nothing.
+QWidget *MenuShowing(QAction *action)
+{
+    for (QObject *object : action->associatedObjects()) {
+        auto *widget = qobject_cast<QWidget *>(object);
+        if (widget && ShowsItems(widget) && widget->actions().contains(action))
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 AccessibleMenuItem::AccessibleMenuItem(QAction *action) : action(action) {}
 
 QWidget *AccessibleMenuItem::owner() const
 {
-    if (!action)
-        return nullptr;
-    for (QObject *object : action->associatedObjects()) {
-        auto *widget = qobject_cast<QWidget *>(object);
-        if (widget && ShowsItems(widget) && widget->actions().contains(action.data()))
-            return widget;
-    }
-    return nullptr;
+    return action ? MenuShowing(action) : nullptr;
 }
 
 bool AccessibleMenuItem::isValid() const
@@ -211,14 +215,8 @@ QString AccessibleMenu::text(QAccessible::Text t) const
 QAccessibleInterface *AccessibleMenu::parent() const
 {
     // A submenu belongs to the item that opens it.
-    if (auto *menu = qobject_cast<QMenu *>(widget())) {
-        QAction *opener = menu->menuAction();
-        for (QObject *object : opener->associatedObjects()) {
-            auto *owner = qobject_cast<QWidget *>(object);
-            if (owner && ShowsItems(owner) && owner->actions().contains(opener))
-                return QAccessible::queryAccessibleInterface(opener);
-        }
-    }
+    if (auto *menu = qobject_cast<QMenu *>(widget()); menu && MenuShowing(menu->menuAction()))
+        return QAccessible::queryAccessibleInterface(menu->menuAction());
     return QAccessibleWidget::parent();
 }
 
