@@ -123,8 +123,12 @@ def read_from(offset):
         return spoken.read().decode("utf-8", "replace")
 
 
-def wait_for_silence(offset, quiet=1.0, longest=6.0):
-    """Waits until nothing new was spoken for `quiet` seconds."""
+def wait_for_speech(offset, phrases, quiet=1.0, longest=10.0):
+    """Waits until the step's phrases have been heard and nothing new was
+    spoken for `quiet` seconds; a window that opens may take longer to be
+    spoken than the key that opened it, so silence alone is not the end.
+    Gives up after `longest` seconds, or after 3 * `quiet` of silence once
+    nothing is expected."""
     start = time.monotonic()
     last_size, last_change = spoken_size(), time.monotonic()
     while time.monotonic() - start < longest:
@@ -132,9 +136,12 @@ def wait_for_silence(offset, quiet=1.0, longest=6.0):
         size = spoken_size()
         if size != last_size:
             last_size, last_change = size, time.monotonic()
-        elif time.monotonic() - last_change >= quiet and size > offset:
+            continue
+        silent = time.monotonic() - last_change
+        if silent >= quiet and size > offset and \
+                all(heard(phrase, read_from(offset)) for phrase in phrases):
             break
-        elif time.monotonic() - last_change >= 3 * quiet:
+        if not phrases and silent >= 3 * quiet:
             break
     return read_from(offset)
 
@@ -180,7 +187,7 @@ def main():
             time.sleep(2)
             offset = 0
         press(actions)
-        text = wait_for_silence(offset)
+        text = wait_for_speech(offset, phrases)
         said = " | ".join(line.strip() for line in text.splitlines() if line.strip())
         for phrase in phrases:
             # A "not" must not be taken for the bare state.
