@@ -206,12 +206,12 @@ private slots:
         // Up to 160 characters a text is shown whole; from 161 on by its first
         // and last 80.
         const QString longest = QString(159, '7') + 'a';
-        QTest::newRow("160 characters") << QStringList{"1", longest, "1"}
-                                        << "\"" + longest + "\" is an invalid float.";
+        QTest::newRow("160 characters")
+            << QStringList{"1", longest, "1"} << "\"" + longest + "\" is an invalid float.";
         const QString shortened = QString(80, '1') + 'a' + QString(80, '2');
-        QTest::newRow("161 characters")
-            << QStringList{"1", shortened, "1"}
-            << "\"" + QString(80, '1') + QChar(0x2026) + QString(80, '2') + "\" is an invalid float.";
+        QTest::newRow("161 characters") << QStringList{"1", shortened, "1"}
+                                        << "\"" + QString(80, '1') + QChar(0x2026) +
+                                               QString(80, '2') + "\" is an invalid float.";
     }
 
     void shouldReportErrorsThatEndTheCommand()
@@ -717,8 +717,9 @@ static int RunAbortChild(int argc, char **argv, const QByteArray &answer)
             std::printf("dialog shown\n");
     });
     {
-        const auto answerer = answer == "escape" ? std::make_unique<DialogAnswerer>(Qt::Key_Escape)
-                                                 : std::make_unique<DialogAnswerer>(QMessageBox::Abort);
+        const auto answerer = answer == "escape"
+                                  ? std::make_unique<DialogAnswerer>(Qt::Key_Escape)
+                                  : std::make_unique<DialogAnswerer>(QMessageBox::Abort);
         Click(fBridges, "btCalc");
     }
     std::printf("went on\n");
