@@ -53,7 +53,7 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run run;
-    if (!process.waitForFinished(10000)) {
+    if (!process.waitForFinished(5000)) {
         process.kill();
         process.waitForFinished();
         return run;
