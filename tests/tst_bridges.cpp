@@ -6,7 +6,7 @@
 
 #include "application.h"
 #include "bridges.h"
-#include "calcutils.h"
+#include "separators.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>

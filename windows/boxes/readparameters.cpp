@@ -3,7 +3,8 @@
 
 #include "readparameters.h"
 
-#include "calcutils.h"
+#include "checkedarithmetic.h"
+#include "numberreading.h"
 #include "texts.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 
 #include "regionalsettings.h"
 
-#include "calcutils.h"
+#include "separators.h"
 
 #include <QCoreApplication>
 #include <QEvent>

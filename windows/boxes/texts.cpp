@@ -4,8 +4,8 @@
 #include "texts.h"
 
 #include "accessiblenames.h"
-#include "calcutils.h"
 #include "layoutscaling.h"
+#include "subscripts.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 // Handlers run here, so that an error they raise ends the handler, is shown
 // in the unexpected-error dialog and never unwinds through the toolkit.
 
-#include "calcutils.h"
+#include "calcerror.h"
 
 #include <QString>
 

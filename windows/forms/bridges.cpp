@@ -3,7 +3,7 @@
 
 #include "bridges.h"
 
-#include "calcutils.h"
+#include "checkedarithmetic.h"
 #include "layoutscaling.h"
 #include "texts.h"
 #include "unexpectederror.h"

@@ -4,8 +4,9 @@
 #include "bridgewindow.h"
 
 #include "accessiblecalculate.h"
-#include "calcutils.h"
+#include "checkedarithmetic.h"
 #include "layoutscaling.h"
+#include "numberwriting.h"
 #include "readparameters.h"
 #include "texts.h"
 #include "unexpectederror.h"

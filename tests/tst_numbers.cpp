@@ -3,7 +3,12 @@
 
 #include <QtTest>
 
-#include "calcutils.h"
+#include "calcerror.h"
+#include "checkedarithmetic.h"
+#include "numberreading.h"
+#include "numberwriting.h"
+#include "separators.h"
+#include "subscripts.h"
 
 #include <bit>
 #include <cfloat>
@@ -93,7 +98,7 @@ QByteArray tag(const char *prefix, const std::string &text)
 
 Q_DECLARE_METATYPE(Failure)
 
-class TestCalcUtils : public QObject {
+class TestNumbers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,23 +136,23 @@ private slots:
     void subscriptIndices();
 };
 
-void TestCalcUtils::initTestCase()
+void TestNumbers::initTestCase()
 {
     QCOMPARE(calc::DecimalSeparator(), '.');
     QCOMPARE(calc::ThousandsSeparator(), ',');
 }
 
-void TestCalcUtils::init()
+void TestNumbers::init()
 {
     calc::SetSeparators('.', ',');
 }
 
-void TestCalcUtils::cleanup()
+void TestNumbers::cleanup()
 {
     calc::SetSeparators('.', ',');
 }
 
-void TestCalcUtils::errorMessages()
+void TestNumbers::errorMessages()
 {
     QCOMPARE(q(calc::ConvertError("12a").what()), q("\"12a\" is an invalid float"));
     QCOMPARE(q(calc::InvalidOperation().what()), q("Invalid floating point operation"));
@@ -162,7 +167,7 @@ void TestCalcUtils::errorMessages()
 
 enum Operation { OpAdd, OpMultiply, OpDivide, OpSquareRoot, OpGreater };
 
-void TestCalcUtils::checkedOperations_data()
+void TestNumbers::checkedOperations_data()
 {
     QTest::addColumn<int>("op");
     QTest::addColumn<double>("a");
@@ -202,7 +207,7 @@ void TestCalcUtils::checkedOperations_data()
     QTest::newRow("1>qnan") << int(OpGreater) << 1.0 << qnan << Invalid << 0.0;
 }
 
-void TestCalcUtils::checkedOperations()
+void TestNumbers::checkedOperations()
 {
     QFETCH(int, op);
     QFETCH(double, a);
@@ -236,7 +241,7 @@ void TestCalcUtils::checkedOperations()
     }
 }
 
-void TestCalcUtils::textToNumber_data()
+void TestNumbers::textToNumber_data()
 {
     QTest::addColumn<char>("decimal");
     QTest::addColumn<char>("thousands");
@@ -370,7 +375,7 @@ void TestCalcUtils::textToNumber_data()
     QTest::newRow("blank separator: ' 15'") << ' ' << ',' << " 15" << true << 15.0;
 }
 
-void TestCalcUtils::textToNumber()
+void TestNumbers::textToNumber()
 {
     QFETCH(char, decimal);
     QFETCH(char, thousands);
@@ -393,7 +398,7 @@ void TestCalcUtils::textToNumber()
     }
 }
 
-void TestCalcUtils::textToNumberMessageQuotesBoxText_data()
+void TestNumbers::textToNumberMessageQuotesBoxText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
@@ -410,7 +415,7 @@ void TestCalcUtils::textToNumberMessageQuotesBoxText_data()
     QTest::newRow("NUL alone") << QString(nul) << "\"" + QString(nul) + "\" is an invalid float";
 }
 
-void TestCalcUtils::textToNumberMessageQuotesBoxText()
+void TestNumbers::textToNumberMessageQuotesBoxText()
 {
     QFETCH(QString, text);
     QFETCH(QString, message);
@@ -425,7 +430,7 @@ void TestCalcUtils::textToNumberMessageQuotesBoxText()
     }
 }
 
-void TestCalcUtils::textToNumberLengthLimit()
+void TestNumbers::textToNumberLengthLimit()
 {
     // 255 characters after trimming are read; 256 are not.
     const std::string longest = std::string(254, '0') + "7";
@@ -434,7 +439,7 @@ void TestCalcUtils::textToNumberLengthLimit()
     QCOMPARE(failureOf([&] { calc::TextToNumber("0" + longest); }), Convert);
 }
 
-void TestCalcUtils::integerPower_data()
+void TestNumbers::integerPower_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("n");
@@ -463,7 +468,7 @@ void TestCalcUtils::integerPower_data()
     QTest::newRow("2^min") << 2.0 << INT_MIN << Overflow << 0.0;
 }
 
-void TestCalcUtils::integerPower()
+void TestNumbers::integerPower()
 {
     QFETCH(double, x);
     QFETCH(int, n);
@@ -477,7 +482,7 @@ void TestCalcUtils::integerPower()
     }
 }
 
-void TestCalcUtils::significantDigits_data()
+void TestNumbers::significantDigits_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("digits");
@@ -499,7 +504,7 @@ void TestCalcUtils::significantDigits_data()
     QTest::newRow("smallest") << 0x1p-1074 << "49406564584124654" << -324;
 }
 
-void TestCalcUtils::significantDigits()
+void TestNumbers::significantDigits()
 {
     QFETCH(double, value);
     QFETCH(QString, digits);
@@ -510,7 +515,7 @@ void TestCalcUtils::significantDigits()
     QCOMPARE(d.exponent, exponent);
 }
 
-void TestCalcUtils::cutAfterDroppedFour_data()
+void TestNumbers::cutAfterDroppedFour_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expansion"); // exact digits, rounded to 20
@@ -555,7 +560,7 @@ void TestCalcUtils::cutAfterDroppedFour_data()
         << 1.563457716894995 << "1.5634577168949950199e+00" << 15 << "1.56345771689500";
 }
 
-void TestCalcUtils::cutAfterDroppedFour()
+void TestNumbers::cutAfterDroppedFour()
 {
     QFETCH(double, value);
     QFETCH(QString, expansion);
@@ -566,7 +571,7 @@ void TestCalcUtils::cutAfterDroppedFour()
     QCOMPARE(QString::fromStdString(calc::FormatExponent(value, precision)), text);
 }
 
-void TestCalcUtils::formatGeneral_data()
+void TestNumbers::formatGeneral_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<char>("decimal");
@@ -598,7 +603,7 @@ void TestCalcUtils::formatGeneral_data()
     QTest::newRow("comma exponent") << 1.5e20 << ',' << "1,5E20";
 }
 
-void TestCalcUtils::formatGeneral()
+void TestNumbers::formatGeneral()
 {
     QFETCH(double, value);
     QFETCH(char, decimal);
@@ -607,7 +612,7 @@ void TestCalcUtils::formatGeneral()
     QCOMPARE(QString::fromStdString(calc::FormatGeneral(value)), text);
 }
 
-void TestCalcUtils::formatExponent_data()
+void TestNumbers::formatExponent_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("precision");
@@ -636,7 +641,7 @@ void TestCalcUtils::formatExponent_data()
     QTest::newRow("comma") << 0.0004 << 3 << ',' << "4,00E-4";
 }
 
-void TestCalcUtils::formatExponent()
+void TestNumbers::formatExponent()
 {
     QFETCH(double, value);
     QFETCH(int, precision);
@@ -646,7 +651,7 @@ void TestCalcUtils::formatExponent()
     QCOMPARE(QString::fromStdString(calc::FormatExponent(value, precision)), text);
 }
 
-void TestCalcUtils::formatValue_data()
+void TestNumbers::formatValue_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("decimals");
@@ -726,7 +731,7 @@ void TestCalcUtils::formatValue_data()
     QTest::newRow("0.1 at 22") << 0.1 << 22 << '.' << Invalid << "";
 }
 
-void TestCalcUtils::formatValue()
+void TestNumbers::formatValue()
 {
     QFETCH(double, value);
     QFETCH(int, decimals);
@@ -740,7 +745,7 @@ void TestCalcUtils::formatValue()
     QCOMPARE(QString::fromStdString(result), text);
 }
 
-void TestCalcUtils::subscriptTable()
+void TestNumbers::subscriptTable()
 {
     QCOMPARE(QByteArray::fromStdString(calc::Subscripts[0]), QByteArray());
     QCOMPARE(QByteArray::fromStdString(calc::Subscripts[1]), QByteArray("\xE2\x82\x81"));
@@ -750,7 +755,7 @@ void TestCalcUtils::subscriptTable()
     QCOMPARE(QString::fromStdString(calc::Subscripts[1]), QString(QChar(0x2081)));
 }
 
-void TestCalcUtils::subscriptIndices_data()
+void TestNumbers::subscriptIndices_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result");
@@ -776,7 +781,7 @@ void TestCalcUtils::subscriptIndices_data()
                            << "";
 }
 
-void TestCalcUtils::subscriptIndices()
+void TestNumbers::subscriptIndices()
 {
     QFETCH(QString, text);
     QFETCH(QString, result);
@@ -786,5 +791,5 @@ void TestCalcUtils::subscriptIndices()
     QCOMPARE(q(calc::SubscriptIndices(once)), q(once)); // nothing left to replace
 }
 
-QTEST_APPLESS_MAIN(TestCalcUtils)
-#include "tst_calcutils.moc"
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
