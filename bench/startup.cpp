@@ -43,11 +43,11 @@
 // The platform: QT_QPA_PLATFORM if it is set, else the X server in DISPLAY
 // (Xvfb, say) if that is set, else offscreen.
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "commandline.h"
 #include "display.h"
-#include "programicon.h"
+#include "look/programicon.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 
 #include "commandline.h"
 
-#include "languages.h"
+#include "app/languages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

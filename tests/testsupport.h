@@ -7,9 +7,9 @@
 // timer, failing a test at once when a box opens that it did not expect, typing and pasting into
 // boxes by object name, choosing menu items, and running actions while a bridge window is shown.
 
-#include "application.h"
-#include "bridges.h"
-#include "regionalsettings.h"
+#include "app/application.h"
+#include "app/regionalsettings.h"
+#include "bridges/bridges.h"
 
 #include <QAbstractButton>
 #include <QAction>

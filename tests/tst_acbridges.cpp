@@ -4,8 +4,8 @@
 // The four AC bridge windows driven from the main window's menu: the
 // hand-over of the settings, activation, "Calculate" and "Close".
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "testsupport.h"
 
 #include <QDialog>

@@ -4,8 +4,8 @@
 // The main window driven as a user would: typing, menu items, "Calculate"
 // and the dialogs that answer.
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "separators.h"
 #include "testsupport.h"
 

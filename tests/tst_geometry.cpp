@@ -6,8 +6,8 @@
 // rectangle times the scale, within one device pixel.  Rows are named
 // "window/control".
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "testsupport.h"
 
 #include <QLabel>

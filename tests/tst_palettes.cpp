@@ -6,7 +6,7 @@
 // runs: WCAG contrast of at least 4.5:1 everywhere, and the layouts' own
 // colours exactly on the default palette.  Rows are named "palette/window".
 
-#include "palettepairing.h"
+#include "look/palettepairing.h"
 #include "testsupport.h"
 
 #include <QLabel>

@@ -7,8 +7,8 @@
 // with QT_SCALE_FACTOR on the offscreen platform); the icon's sizes are here
 // too, as the other pictures the program carries.
 
-#include "application.h"
-#include "pictures.h"
+#include "app/application.h"
+#include "look/pictures.h"
 #include "testsupport.h"
 
 #include <QImageReader>

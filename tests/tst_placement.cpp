@@ -6,7 +6,7 @@
 // this run is given (QUORVANE_SCREEN "small": no window fits at its fixed
 // position; "large": every window does).
 
-#include "screenplacement.h"
+#include "look/screenplacement.h"
 #include "testsupport.h"
 
 #include <QScreen>

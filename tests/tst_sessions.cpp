@@ -7,7 +7,7 @@
 // bridges' formulas of its own; and a table of
 // bad input in every input box of every window.
 
-#include "application.h"
+#include "app/application.h"
 #include "testsupport.h"
 
 #include <QLabel>

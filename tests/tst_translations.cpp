@@ -6,9 +6,9 @@
 // spoken box names speak the language, --help too, and the number format
 // stays the regional one.
 
-#include "languages.h"
+#include "app/languages.h"
+#include "boxes/texts.h"
 #include "testsupport.h"
-#include "texts.h"
 
 #include <QFile>
 #include <QMenuBar>

@@ -9,8 +9,8 @@
 // the screen, in device pixels, saves the client area as PICTURE and the
 // whole screen, window frames included, as SCREEN.
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "texts.h"
 
-#include "accessiblenames.h"
-#include "layoutscaling.h"
+#include "accessibility/accessiblenames.h"
+#include "look/layoutscaling.h"
 #include "subscripts.h"
 
 #include <QCoreApplication>

@@ -3,11 +3,11 @@
 
 #include "application.h"
 
-#include "accessibleedit.h"
-#include "applicationstyle.h"
-#include "keyboardaccess.h"
+#include "accessibility/accessibleedit.h"
 #include "languages.h"
-#include "programicon.h"
+#include "look/applicationstyle.h"
+#include "look/keyboardaccess.h"
+#include "look/programicon.h"
 #include "regionalsettings.h"
 
 #include <QApplication>

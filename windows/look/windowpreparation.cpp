@@ -3,8 +3,8 @@
 
 #include "windowpreparation.h"
 
-#include "accessiblenames.h"
-#include "boxlength.h"
+#include "accessibility/accessiblenames.h"
+#include "boxes/boxlength.h"
 #include "palettepairing.h"
 #include "windowevents.h"
 

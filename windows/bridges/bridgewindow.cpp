@@ -3,16 +3,16 @@
 
 #include "bridgewindow.h"
 
-#include "accessiblecalculate.h"
+#include "accessibility/accessiblecalculate.h"
+#include "accessibility/spokenwords.h"
+#include "app/unexpectederror.h"
+#include "boxes/readparameters.h"
+#include "boxes/texts.h"
+#include "boxes/unitconversion.h"
 #include "checkedarithmetic.h"
-#include "layoutscaling.h"
+#include "look/layoutscaling.h"
+#include "look/windowpreparation.h"
 #include "numberwriting.h"
-#include "readparameters.h"
-#include "texts.h"
-#include "unexpectederror.h"
-#include "unitconversion.h"
-#include "unitnames.h"
-#include "windowpreparation.h"
 
 #include <QAbstractButton>
 #include <QLabel>

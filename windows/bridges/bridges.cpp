@@ -3,13 +3,13 @@
 
 #include "bridges.h"
 
+#include "accessibility/spokenwords.h"
+#include "app/unexpectederror.h"
+#include "boxes/texts.h"
+#include "boxes/unitconversion.h"
 #include "checkedarithmetic.h"
-#include "layoutscaling.h"
-#include "texts.h"
-#include "unexpectederror.h"
-#include "unitconversion.h"
-#include "unitnames.h"
-#include "windowpreparation.h"
+#include "look/layoutscaling.h"
+#include "look/windowpreparation.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>

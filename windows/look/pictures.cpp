@@ -3,7 +3,7 @@
 
 #include "pictures.h"
 
-#include "languages.h"
+#include "app/languages.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "accessiblemenus.h"
 
-#include "texts.h"
-#include "unitnames.h"
+#include "boxes/texts.h"
+#include "spokenwords.h"
 
 #include <QAction>
 #include <QKeySequence>

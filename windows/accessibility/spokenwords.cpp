@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "unitnames.h"
+#include "spokenwords.h"
 
-#include "texts.h"
+#include "boxes/texts.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "accessiblecalculate.h"
 
 #include "accessiblenames.h"
-#include "texts.h"
+#include "boxes/texts.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

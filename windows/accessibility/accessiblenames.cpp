@@ -3,7 +3,7 @@
 
 #include "accessiblenames.h"
 
-#include "unitnames.h"
+#include "spokenwords.h"
 
 #include <QCoreApplication>
 #include <QLabel>
