@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "accessiblecalculate.h"
 
 #include "accessiblenames.h"
-#include "boxes/texts.h"
+#include "spokenwords.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

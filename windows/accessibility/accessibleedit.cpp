@@ -3,26 +3,10 @@
 
 #include "accessibleedit.h"
 
-#include "accessiblecalculate.h"
-#include "accessiblemenus.h"
-
 #include <QFontMetrics>
 #include <QLineEdit>
 
 #include <algorithm>
-
-namespace {
-
-QAccessibleInterface *EditFactory(const QString &key, QObject *object)
-{
-    if (key != QLatin1String("QLineEdit"))
-        return nullptr;
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
-        return new AccessibleEdit(edit);
-    return nullptr;
-}
-
-} // namespace
 
 AccessibleEdit::AccessibleEdit(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
 {
@@ -184,13 +168,11 @@ void AccessibleEdit::replaceText(int startOffset, int endOffset, const QString &
     edit()->setCursorPosition(startOffset + int(text.size()));
 }
 
-void InstallAccessibleInterfaces()
+QAccessibleInterface *EditFactory(const QString &key, QObject *object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(EditFactory);
-        QAccessible::installFactory(CalculateButtonFactory);
-        QAccessible::installFactory(MenuFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    if (key != QLatin1String("QLineEdit"))
+        return nullptr;
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new AccessibleEdit(edit);
+    return nullptr;
 }

@@ -48,8 +48,5 @@ private:
     QLineEdit *edit() const;
 };
 
-// Makes Qt build the program's interfaces for its edit boxes, its
-// "Calculate" buttons (accessiblecalculate.h) and its menus
-// (accessiblemenus.h).  Called before
-// the first window is made; more calls change nothing.
-void InstallAccessibleInterfaces();
+// Makes Qt build the interface above for every edit box.
+QAccessibleInterface *EditFactory(const QString &key, QObject *object);

@@ -3,7 +3,6 @@
 
 #include "accessiblemenus.h"
 
-#include "boxes/texts.h"
 #include "spokenwords.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 
 #include "spokenwords.h"
 
-#include "boxes/texts.h"
+#include "units.h"
 
 #include <QCoreApplication>
 
@@ -22,15 +22,24 @@ namespace {
 
 } // namespace
 
-QString Symbol(const calc::Unit &unit)
-{
-    return QString::fromUtf8(unit.symbol.data(), static_cast<qsizetype>(unit.symbol.size()));
-}
-
 QString SpokenWords(const QString &symbol)
 {
-    const calc::Unit *unit = calc::UnitWithSymbol(ToStd(symbol));
+    const calc::Unit *unit = calc::UnitWithSymbol(symbol.toStdString());
     if (!unit)
         return {};
     return QCoreApplication::translate("Units", std::string(unit->words).c_str());
+}
+
+QString WithoutMnemonic(const QString &text)
+{
+    QString spoken;
+    spoken.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&')) {
+            if (++i == text.size())
+                break;
+        }
+        spoken += text.at(i);
+    }
+    return spoken;
 }

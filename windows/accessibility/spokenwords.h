@@ -3,13 +3,13 @@
 
 #pragma once
 
-// How a unit is written on a label and said by a screen reader.
-
-#include "units.h"
+// How the program's captions are said by a screen reader.
 
 #include <QString>
 
-QString Symbol(const calc::Unit &unit);
 // The unit in words ("kilohms"), for a symbol that is one of the units, or
 // nothing.
 QString SpokenWords(const QString &symbol);
+
+// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&".
+QString WithoutMnemonic(const QString &text);

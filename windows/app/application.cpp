@@ -3,7 +3,7 @@
 
 #include "application.h"
 
-#include "accessibility/accessibleedit.h"
+#include "accessibility/interfaces.h"
 #include "languages.h"
 #include "look/applicationstyle.h"
 #include "look/keyboardaccess.h"

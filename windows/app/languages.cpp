@@ -3,6 +3,8 @@
 
 #include "languages.h"
 
+#include "look/pictures.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -19,12 +21,6 @@ QTranslator &ProgramTranslator()
 {
     static QTranslator translator;
     return translator;
-}
-
-QString &Installed()
-{
-    static QString language;
-    return language;
 }
 
 QTranslator &QtTranslator()
@@ -64,11 +60,12 @@ QString InstallTranslations(const QStringList &uiLanguages)
 {
     QCoreApplication::removeTranslator(&ProgramTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
-    Installed().clear();
+    SetPictureLanguage(QLocale(QLocale::English));
     const QString language = ChosenLanguage(uiLanguages);
     if (language.isEmpty() || !ProgramTranslator().load(ProgramCatalogue(language)))
         return {};
-    Installed() = language;
+    // The pictures' lettering follows the texts, whatever the regional settings.
+    SetPictureLanguage(QLocale(language));
     QCoreApplication::installTranslator(&ProgramTranslator());
     // Qt's own texts (context menus, the command line's "Usage") where its
     // catalogue is installed; without it they stay English.
@@ -76,10 +73,4 @@ QString InstallTranslations(const QStringList &uiLanguages)
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtTranslator());
     return language;
-}
-
-
-QLocale ResourceLocale()
-{
-    return Installed().isEmpty() ? QLocale(QLocale::English) : QLocale(Installed());
 }

@@ -22,8 +22,3 @@ QString ChosenLanguage(const QStringList &uiLanguages);
 // the application object, in place of those installed before; nothing for
 // English. Returns the language's code, or nothing.
 QString InstallTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
-
-
-// The locale that chooses among a resource's languages (`lang` in the
-// resource file): the language of the texts, whatever the regional settings.
-QLocale ResourceLocale();

@@ -3,12 +3,10 @@
 
 #include "texts.h"
 
-#include "accessibility/accessiblenames.h"
-#include "look/layoutscaling.h"
 #include "subscripts.h"
+#include "units.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
@@ -27,27 +25,6 @@ QString Subscripted(const QString &text)
     return FromStd(calc::SubscriptIndices(ToStd(text)));
 }
 
-void SetCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    FitToText(label);
-    NameBuddyOf(label);
-}
-
-QString WithoutMnemonic(const QString &text)
-{
-    QString spoken;
-    spoken.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&')) {
-            if (++i == text.size())
-                break;
-        }
-        spoken += text.at(i);
-    }
-    return spoken;
-}
-
 void SetDescription(QPlainTextEdit *box)
 {
     // The sizes a hidden box and its viewport take only when shown, now.
@@ -59,4 +36,9 @@ void SetDescription(QPlainTextEdit *box)
         }
     }
     box->setPlainText(Subscripted(box->property("description").toString()));
+}
+
+QString Symbol(const calc::Unit &unit)
+{
+    return QString::fromUtf8(unit.symbol.data(), static_cast<qsizetype>(unit.symbol.size()));
 }

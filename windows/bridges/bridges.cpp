@@ -3,11 +3,13 @@
 
 #include "bridges.h"
 
-#include "accessibility/spokenwords.h"
+#include "ui_bridges.h"
+
 #include "app/unexpectederror.h"
 #include "boxes/texts.h"
 #include "boxes/unitconversion.h"
 #include "checkedarithmetic.h"
+#include "look/captions.h"
 #include "look/layoutscaling.h"
 #include "look/windowpreparation.h"
 
@@ -42,14 +44,14 @@ const BridgeDescription WheatstoneDescription{
 const std::array<const BridgeDescription *, 4> AcBridgeDescriptions{
     &MaxwellDescription, &HayDescription, &ScheringDescription, &WienDescription};
 
-TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent)
+TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfBridges>())
 {
     fBridges = this;
-    ui.setupUi(this);
+    ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    ScaleToScreen(this, ui.centralwidget);
+    ScaleToScreen(this, ui->centralwidget);
     GroupOptions();
     ConnectHandlers();
     FormCreate();
@@ -84,10 +86,11 @@ void TfBridges::GroupOptions()
     // Each group checks its chosen item and clears the others; choosing the
     // checked item again keeps its mark and still runs its handler.
     const std::initializer_list<QAction *> groups[] = {
-        {ui.mOptionsRKiloOhm, ui.mOptionsROhm},
-        {ui.mOptionsCMicro, ui.mOptionsCNano},
-        {ui.mOptionsLHenry, ui.mOptionsLMilliHenry},
-        {ui.mOptionsDecimals0, ui.mOptionsDecimals1, ui.mOptionsDecimals2, ui.mOptionsDecimals3},
+        {ui->mOptionsRKiloOhm, ui->mOptionsROhm},
+        {ui->mOptionsCMicro, ui->mOptionsCNano},
+        {ui->mOptionsLHenry, ui->mOptionsLMilliHenry},
+        {ui->mOptionsDecimals0, ui->mOptionsDecimals1, ui->mOptionsDecimals2,
+         ui->mOptionsDecimals3},
     };
     for (const auto &items : groups) {
         auto *group = new QActionGroup(this);
@@ -99,36 +102,36 @@ void TfBridges::GroupOptions()
 void TfBridges::ConnectHandlers()
 {
     const std::pair<QAction *, void (TfBridges::*)()> menuHandlers[] = {
-        {ui.mBridgeWheatstone, &TfBridges::mBridgeWheatstoneClick},
-        {ui.mBridgeMaxwell, &TfBridges::mBridgeMaxwellClick},
-        {ui.mBridgeHay, &TfBridges::mBridgeHayClick},
-        {ui.mBridgeSchering, &TfBridges::mBridgeScheringClick},
-        {ui.mBridgeWien, &TfBridges::mBridgeWienClick},
-        {ui.mBridgeExit, &TfBridges::mBridgeExitClick},
-        {ui.mOptionsRKiloOhm, &TfBridges::mOptionsRKiloOhmClick},
-        {ui.mOptionsROhm, &TfBridges::mOptionsROhmClick},
-        {ui.mOptionsCMicro, &TfBridges::mOptionsCMicroClick},
-        {ui.mOptionsCNano, &TfBridges::mOptionsCNanoClick},
-        {ui.mOptionsLHenry, &TfBridges::mOptionsLHenryClick},
-        {ui.mOptionsLMilliHenry, &TfBridges::mOptionsLMilliHenryClick},
-        {ui.mOptionsDecimals0, &TfBridges::mOptionsDecimals0Click},
-        {ui.mOptionsDecimals1, &TfBridges::mOptionsDecimals1Click},
-        {ui.mOptionsDecimals2, &TfBridges::mOptionsDecimals2Click},
-        {ui.mOptionsDecimals3, &TfBridges::mOptionsDecimals3Click},
-        {ui.mOptionsKeepInput, &TfBridges::mOptionsKeepInputClick},
-        {ui.mHelpAbout, &TfBridges::mHelpAboutClick},
+        {ui->mBridgeWheatstone, &TfBridges::mBridgeWheatstoneClick},
+        {ui->mBridgeMaxwell, &TfBridges::mBridgeMaxwellClick},
+        {ui->mBridgeHay, &TfBridges::mBridgeHayClick},
+        {ui->mBridgeSchering, &TfBridges::mBridgeScheringClick},
+        {ui->mBridgeWien, &TfBridges::mBridgeWienClick},
+        {ui->mBridgeExit, &TfBridges::mBridgeExitClick},
+        {ui->mOptionsRKiloOhm, &TfBridges::mOptionsRKiloOhmClick},
+        {ui->mOptionsROhm, &TfBridges::mOptionsROhmClick},
+        {ui->mOptionsCMicro, &TfBridges::mOptionsCMicroClick},
+        {ui->mOptionsCNano, &TfBridges::mOptionsCNanoClick},
+        {ui->mOptionsLHenry, &TfBridges::mOptionsLHenryClick},
+        {ui->mOptionsLMilliHenry, &TfBridges::mOptionsLMilliHenryClick},
+        {ui->mOptionsDecimals0, &TfBridges::mOptionsDecimals0Click},
+        {ui->mOptionsDecimals1, &TfBridges::mOptionsDecimals1Click},
+        {ui->mOptionsDecimals2, &TfBridges::mOptionsDecimals2Click},
+        {ui->mOptionsDecimals3, &TfBridges::mOptionsDecimals3Click},
+        {ui->mOptionsKeepInput, &TfBridges::mOptionsKeepInputClick},
+        {ui->mHelpAbout, &TfBridges::mHelpAboutClick},
     };
     for (const auto &[action, handler] : menuHandlers)
         connect(action, &QAction::triggered, this, Guarded(this, handler));
-    connect(ui.btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
+    connect(ui->btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
     PrepareWindow(this, Guarded(this, &TfBridges::FormActivate));
 }
 
 void TfBridges::FormCreate()
 {
-    SetDescription(ui.edDetails);
-    ui.edFormula->setText(Subscripted(ui.edFormula->text()));
-    for (QLabel *label : {ui.laR1, ui.laR2, ui.laR3, ui.laR4})
+    SetDescription(ui->edDetails);
+    ui->edFormula->setText(Subscripted(ui->edFormula->text()));
+    for (QLabel *label : {ui->laR1, ui->laR2, ui->laR3, ui->laR4})
         SetCaption(label, Subscripted(label->text()));
 
     for (std::size_t i = 0; i < InputEdits.size(); ++i)
@@ -145,18 +148,18 @@ void TfBridges::FormCreate()
 
 void TfBridges::FormActivate()
 {
-    ui.mBridgeWheatstone->trigger();
+    ui->mBridgeWheatstone->trigger();
 }
 
 void TfBridges::mBridgeWheatstoneClick()
 {
     if (!KeepInput) {
-        ui.edR1->clear();
-        ui.edR2->clear();
-        ui.edR3->clear();
+        ui->edR1->clear();
+        ui->edR2->clear();
+        ui->edR3->clear();
     }
-    ui.edR4->clear();
-    ui.edR1->setFocus();
+    ui->edR4->clear();
+    ui->edR1->setFocus();
 }
 
 BridgeSettings TfBridges::Settings() const
@@ -210,11 +213,11 @@ void TfBridges::mBridgeExitClick()
 void TfBridges::SetResistanceUnit(const calc::Unit &unit)
 {
     const bool kiloOhm = unit.factor == calc::ResistanceUnits.large.factor;
-    (kiloOhm ? ui.mOptionsRKiloOhm : ui.mOptionsROhm)->setChecked(true);
+    (kiloOhm ? ui->mOptionsRKiloOhm : ui->mOptionsROhm)->setChecked(true);
     ResistanceFactor = unit.factor;
-    for (QLabel *label : {ui.laUR1, ui.laUR2, ui.laUR3, ui.laUR4})
+    for (QLabel *label : {ui->laUR1, ui->laUR2, ui->laUR3, ui->laUR4})
         SetCaption(label, Symbol(unit));
-    ui.edR4->clear();
+    ui->edR4->clear();
 
     std::exception_ptr error;
     if (KeepInput && ResistanceFactor != ShownResistanceFactor) {
@@ -241,25 +244,25 @@ void TfBridges::mOptionsROhmClick()
 
 void TfBridges::mOptionsCMicroClick()
 {
-    ui.mOptionsCMicro->setChecked(true);
+    ui->mOptionsCMicro->setChecked(true);
     CapacitanceFactor = calc::CapacitanceUnits.large.factor;
 }
 
 void TfBridges::mOptionsCNanoClick()
 {
-    ui.mOptionsCNano->setChecked(true);
+    ui->mOptionsCNano->setChecked(true);
     CapacitanceFactor = calc::CapacitanceUnits.small.factor;
 }
 
 void TfBridges::mOptionsLHenryClick()
 {
-    ui.mOptionsLHenry->setChecked(true);
+    ui->mOptionsLHenry->setChecked(true);
     InductanceFactor = calc::InductanceUnits.large.factor;
 }
 
 void TfBridges::mOptionsLMilliHenryClick()
 {
-    ui.mOptionsLMilliHenry->setChecked(true);
+    ui->mOptionsLMilliHenry->setChecked(true);
     InductanceFactor = calc::InductanceUnits.small.factor;
 }
 
@@ -271,28 +274,28 @@ void TfBridges::SetDecimals(QAction *item, int decimals)
 
 void TfBridges::mOptionsDecimals0Click()
 {
-    SetDecimals(ui.mOptionsDecimals0, 0);
+    SetDecimals(ui->mOptionsDecimals0, 0);
 }
 
 void TfBridges::mOptionsDecimals1Click()
 {
-    SetDecimals(ui.mOptionsDecimals1, 1);
+    SetDecimals(ui->mOptionsDecimals1, 1);
 }
 
 void TfBridges::mOptionsDecimals2Click()
 {
-    SetDecimals(ui.mOptionsDecimals2, 2);
+    SetDecimals(ui->mOptionsDecimals2, 2);
 }
 
 void TfBridges::mOptionsDecimals3Click()
 {
-    SetDecimals(ui.mOptionsDecimals3, 3);
+    SetDecimals(ui->mOptionsDecimals3, 3);
 }
 
 void TfBridges::mOptionsKeepInputClick()
 {
     // Choosing a checkable item has already inverted its mark.
-    KeepInput = ui.mOptionsKeepInput->isChecked();
+    KeepInput = ui->mOptionsKeepInput->isChecked();
 }
 
 void TfBridges::mHelpAboutClick()

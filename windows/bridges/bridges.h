@@ -10,10 +10,13 @@
 #include "hay.h"
 #include "maxwell.h"
 #include "schering.h"
-#include "ui_bridges.h"
 #include "wien.h"
 
 #include <QMainWindow>
+
+namespace Ui {
+class TfBridges;
+}
 
 #include <array>
 #include <memory>
@@ -80,7 +83,7 @@ private:
     // Hands the settings over and shows the window modally until it closes.
     void ShowBridge(AcBridgeWindow &window);
 
-    Ui::TfBridges ui;
+    std::unique_ptr<Ui::TfBridges> ui;
 
     qint32 Decimals = 0;
     double ShownResistanceFactor = 0;

@@ -4,12 +4,12 @@
 #include "bridgewindow.h"
 
 #include "accessibility/accessiblecalculate.h"
-#include "accessibility/spokenwords.h"
 #include "app/unexpectederror.h"
 #include "boxes/readparameters.h"
 #include "boxes/texts.h"
 #include "boxes/unitconversion.h"
 #include "checkedarithmetic.h"
+#include "look/captions.h"
 #include "look/layoutscaling.h"
 #include "look/windowpreparation.h"
 #include "numberwriting.h"

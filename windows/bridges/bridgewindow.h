@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 #include <span>
 
 class QLabel;
@@ -74,10 +75,10 @@ protected:
     BridgeWindowWith(const BridgeDescription &description, QWidget *parent)
         : AcBridgeWindow(description, parent)
     {
-        ui.setupUi(this);
+        ui->setupUi(this);
         Prepare();
     }
 
 private:
-    Form ui;
+    std::unique_ptr<Form> ui = std::make_unique<Form>();
 };

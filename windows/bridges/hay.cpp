@@ -3,6 +3,8 @@
 
 #include "hay.h"
 
+#include "ui_hay.h"
+
 // L4 and R4 from the frequency, R1, R2, R3 and C1, every one required; its
 // two formulas hold squares.
 const BridgeDescription HayDescription{
@@ -17,3 +19,5 @@ const BridgeDescription HayDescription{
 };
 
 TfHay::TfHay(QWidget *parent) : BridgeWindowWith(HayDescription, parent) {}
+
+TfHay::~TfHay() = default;

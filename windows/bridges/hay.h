@@ -6,7 +6,10 @@
 // The Hay bridge window.
 
 #include "bridgewindow.h"
-#include "ui_hay.h"
+
+namespace Ui {
+class TfHay;
+}
 
 extern const BridgeDescription HayDescription;
 
@@ -15,4 +18,5 @@ class TfHay : public BridgeWindowWith<Ui::TfHay> {
 
 public:
     explicit TfHay(QWidget *parent = nullptr);
+    ~TfHay() override;
 };

@@ -3,6 +3,8 @@
 
 #include "maxwell.h"
 
+#include "ui_maxwell.h"
+
 // L4 and R4 from R1, R2, R3 and C1; the frequency may be left empty.
 const BridgeDescription MaxwellDescription{
     .windowName = "fMaxwell",
@@ -16,3 +18,5 @@ const BridgeDescription MaxwellDescription{
 };
 
 TfMaxwell::TfMaxwell(QWidget *parent) : BridgeWindowWith(MaxwellDescription, parent) {}
+
+TfMaxwell::~TfMaxwell() = default;

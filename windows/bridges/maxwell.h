@@ -6,7 +6,10 @@
 // The Maxwell bridge window.
 
 #include "bridgewindow.h"
-#include "ui_maxwell.h"
+
+namespace Ui {
+class TfMaxwell;
+}
 
 extern const BridgeDescription MaxwellDescription;
 
@@ -15,4 +18,5 @@ class TfMaxwell : public BridgeWindowWith<Ui::TfMaxwell> {
 
 public:
     explicit TfMaxwell(QWidget *parent = nullptr);
+    ~TfMaxwell() override;
 };

@@ -3,6 +3,8 @@
 
 #include "schering.h"
 
+#include "ui_schering.h"
+
 using calc::Components;
 using calc::Quantity;
 using calc::Unknowns;
@@ -26,3 +28,5 @@ const BridgeDescription ScheringDescription{
 };
 
 TfSchering::TfSchering(QWidget *parent) : BridgeWindowWith(ScheringDescription, parent) {}
+
+TfSchering::~TfSchering() = default;

@@ -6,7 +6,10 @@
 // The Schering bridge window.
 
 #include "bridgewindow.h"
-#include "ui_schering.h"
+
+namespace Ui {
+class TfSchering;
+}
 
 extern const BridgeDescription ScheringDescription;
 
@@ -15,4 +18,5 @@ class TfSchering : public BridgeWindowWith<Ui::TfSchering> {
 
 public:
     explicit TfSchering(QWidget *parent = nullptr);
+    ~TfSchering() override;
 };

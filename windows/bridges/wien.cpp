@@ -3,6 +3,8 @@
 
 #include "wien.h"
 
+#include "ui_wien.h"
+
 using calc::Components;
 using calc::Quantity;
 using calc::Unknowns;
@@ -27,3 +29,5 @@ const BridgeDescription WienDescription{
 };
 
 TfWien::TfWien(QWidget *parent) : BridgeWindowWith(WienDescription, parent) {}
+
+TfWien::~TfWien() = default;

@@ -6,7 +6,10 @@
 // The Wien bridge window.
 
 #include "bridgewindow.h"
-#include "ui_wien.h"
+
+namespace Ui {
+class TfWien;
+}
 
 extern const BridgeDescription WienDescription;
 
@@ -15,4 +18,5 @@ class TfWien : public BridgeWindowWith<Ui::TfWien> {
 
 public:
     explicit TfWien(QWidget *parent = nullptr);
+    ~TfWien() override;
 };

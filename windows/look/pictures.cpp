@@ -3,22 +3,27 @@
 
 #include "pictures.h"
 
-#include "app/languages.h"
-
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QResource>
 
 namespace {
 
-// A picture in the language of the texts where it has one (the word on its
+QLocale &PictureLanguage()
+{
+    static QLocale language(QLocale::English);
+    return language;
+}
+
+// A picture in the chosen language where it has one (the word on its
 // instrument), else the English one.
 QByteArray PictureData(const QString &resource)
 {
-    return QResource(resource, ResourceLocale()).uncompressedData();
+    return QResource(resource, PictureLanguage()).uncompressedData();
 }
 
 // A picture is decoded when its window is first shown, on the screen it is
@@ -53,6 +58,11 @@ void LoadPicture(QLabel *control)
 }
 
 } // namespace
+
+void SetPictureLanguage(const QLocale &language)
+{
+    PictureLanguage() = language;
+}
 
 void LoadPictures(QWidget *window)
 {
