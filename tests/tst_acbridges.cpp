@@ -277,8 +277,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focused);
         WhileShown(window, [&](QDialog *w) {
-            const QStringList results =
-                ValueBoxesOf(window).mid(DescriptionOf(window).InputCount());
+            const QStringList results = ValueBoxesOf(window).mid(InputCountOf(window));
             for (const QString &result : results)
                 Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
             TypeAll(w, inputs);
@@ -440,7 +439,7 @@ private slots:
         QFETCH(QString, decimals);
         const QStringList typed{"50", "1.5", "1234.5678", "3.3333333", "0.047", "2.25"};
         Texts inputs;
-        for (int i = 0; i < DescriptionOf(window).InputCount(); ++i)
+        for (int i = 0; i < InputCountOf(window); ++i)
             inputs[ValueBoxesOf(window)[i]] = typed[i];
         Choose(fBridges, qPrintable(decimals));
         WhileShown(window, [&](QDialog *w) { TypeAll(w, inputs); });
@@ -578,7 +577,7 @@ private slots:
     {
         QFETCH(QString, window);
         WhileShown(window, [&](QDialog *w) {
-            QStringList cycle = ValueBoxesOf(window).mid(0, DescriptionOf(window).InputCount());
+            QStringList cycle = ValueBoxesOf(window).mid(0, InputCountOf(window));
             cycle << "btCalc" << cycle.first();
             for (const QString &next : cycle.mid(1)) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
-
 // The area the design coordinates are measured from: the main window's
 // central widget below its menu bar, a dialog's own inside.
 QWidget *Client(QWidget *window)
@@ -319,9 +317,7 @@ std::vector<ColourRow> Colours()
 
 void AddWindowRows()
 {
-    QTest::addColumn<QString>("window");
-    for (const char *name : WindowNames)
-        QTest::newRow(name) << QString(name);
+    AddRowPerWindow();
 }
 
 } // namespace
@@ -335,9 +331,9 @@ private slots:
         PrepareApplication();
         CreateWindows();
         HandOverDefaults();
-        for (const char *name : WindowNames) {
+        for (const QString &name : WindowNames()) {
             QWidget *window = NamedWindow(name);
-            QVERIFY2(window, name);
+            QVERIFY2(window, qPrintable(name));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
@@ -347,9 +343,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowNames)
-            if (QWidget *window = NamedWindow(name))
-                window->hide();
+        for (const QString &name : WindowNames())
+            NamedWindow(name)->hide();
         DestroyWindows();
     }
 

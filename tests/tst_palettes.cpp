@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<QString>("window");
         for (const NamedPalette &p : Palettes())
-            for (const char *window : WindowObjectNames)
+            for (const QString &window : WindowNames())
                 QTest::newRow(qPrintable(QString("%1/%2").arg(p.name, window)))
                     << p.palette << QString(window);
     }
@@ -251,7 +251,7 @@ private slots:
         DestroyWindows();
         QApplication::setPalette(DarkPalette());
         QVERIFY(StartWindows());
-        for (const char *window : WindowObjectNames) {
+        for (const QString &window : WindowNames()) {
             const QStringList unreadable = UnreadableTexts(NamedWindow(window));
             QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
         }

@@ -53,7 +53,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowObjectNames)
+        for (const QString &name : WindowNames())
             if (QWidget *window = NamedWindow(name))
                 window->hide();
         DestroyWindows();

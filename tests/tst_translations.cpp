@@ -204,8 +204,8 @@ class TestTranslations : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const QString &language : Languages())
-            for (const char *name : WindowObjectNames)
-                QTest::newRow(qPrintable(language + QLatin1Char('/') + QLatin1String(name)))
+            for (const QString &name : WindowNames())
+                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
                     << language << QString(name);
     }
 
@@ -230,9 +230,9 @@ private slots:
             catalogues[translated] = ReadCatalogue(translated);
             QVERIFY2(!catalogues[translated].isEmpty(), qPrintable(translated));
         }
-        for (const char *name : WindowObjectNames) {
+        for (const QString &name : WindowNames()) {
             QWidget *window = Shown(QStringLiteral("en"), name);
-            QVERIFY2(window, name);
+            QVERIFY2(window, qPrintable(name));
             english[name] = TextsOf(window);
             englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
             QVERIFY(!englishPictures[name].isNull());

@@ -4,6 +4,7 @@
 #include "accessiblecalculate.h"
 
 #include "accessiblenames.h"
+#include "calculatebutton.h"
 #include "spokenwords.h"
 
 #include <QAbstractButton>
@@ -258,9 +259,9 @@ QString AccessibleAnnouncement::attributes(int, int *startOffset, int *endOffset
 
 QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object)
 {
-    if (key != QLatin1String("QPushButton") || object->objectName() != QLatin1String("btCalc"))
+    if (key != QLatin1String("CalculateButton"))
         return nullptr;
-    return new AccessibleCalculateButton(static_cast<QAbstractButton *>(object));
+    return new AccessibleCalculateButton(qobject_cast<CalculateButton *>(object));
 }
 
 QString SpokenValue(const QString &text)
@@ -292,11 +293,4 @@ QString ResultsAnnouncement(const QList<QLineEdit *> &results)
                      .arg(SpokenQuantity(box), SpokenValue(box->text()));
     }
     return parts.join(QStringLiteral("; "));
-}
-
-void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results)
-{
-    if (auto *calculate = dynamic_cast<AccessibleCalculateButton *>(
-            QAccessible::queryAccessibleInterface(button)))
-        calculate->Announce(ResultsAnnouncement(results));
 }

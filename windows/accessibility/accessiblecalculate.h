@@ -91,7 +91,7 @@ private:
     QString announcement;
 };
 
-// Makes Qt build the interface above for every "Calculate" button.
+// Makes Qt build the interface above for every CalculateButton.
 QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object);
 
 // How a value is spoken: the signs in words, so that "-1.5E-7" is heard as
@@ -101,6 +101,3 @@ QString SpokenValue(const QString &text);
 // The results as they are announced, in the order given: "Inductance L4,
 // millihenries: 1000; Resistance R4, kilohms: 0.5".
 QString ResultsAnnouncement(const QList<QLineEdit *> &results);
-
-// Announces the results through the button's interface, once they are shown.
-void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results);

@@ -3,22 +3,17 @@
 
 #include "bridges.h"
 
-#include "ui_bridges.h"
-
 #include "app/unexpectederror.h"
-#include "boxes/texts.h"
-#include "boxes/unitconversion.h"
-#include "checkedarithmetic.h"
-#include "look/captions.h"
+#include "bridgetable.h"
+#include "bridgewindow.h"
 #include "look/layoutscaling.h"
 #include "look/windowpreparation.h"
+#include "ui_bridges.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QWindow>
-
-#include <utility>
 
 using calc::Components;
 using calc::Quantity;
@@ -26,25 +21,28 @@ using calc::Unknowns;
 
 TfBridges *fBridges = nullptr;
 
+namespace {
+
 // R4 from R1, R2 and R3, every one required.
-const BridgeDescription WheatstoneDescription{
-    .windowName = "fBridges",
-    .menuItem = "mBridgeWheatstone",
-    .boxes = {{"edR1", Quantity::Resistance, &Components::r1},
-              {"edR2", Quantity::Resistance, &Components::r2},
-              {"edR3", Quantity::Resistance, &Components::r3},
-              {"edR4", Quantity::Resistance, nullptr, &Unknowns::r4}},
-    .firstBoxOptional = false,
-    .formulaBoxes = {"edFormula"},
-    .squaredFormulas = false,
-    .resultsWritten = {"edR4"},
-    .formula = calc::WheatstoneBridge,
-};
+BridgeBoxes WheatstoneBoxes(Ui::TfBridges &ui)
+{
+    return {{ui.edFormula},
+            {{ui.edR1, ui.laR1, ui.laUR1, Quantity::Resistance, &Components::r1},
+             {ui.edR2, ui.laR2, ui.laUR2, Quantity::Resistance, &Components::r2},
+             {ui.edR3, ui.laR3, ui.laUR3, Quantity::Resistance, &Components::r3},
+             {ui.edR4, ui.laR4, ui.laUR4, Quantity::Resistance, nullptr, &Unknowns::r4}},
+            {ui.edR4}};
+}
 
-const std::array<const BridgeDescription *, 4> AcBridgeDescriptions{
-    &MaxwellDescription, &HayDescription, &ScheringDescription, &WienDescription};
+const Bridge &OwnBridge()
+{
+    return Bridges().front();
+}
 
-TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TfBridges>())
+} // namespace
+
+TfBridges::TfBridges(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TfBridges>()), bridgeWindows(Bridges().size())
 {
     fBridges = this;
     ui->setupUi(this);
@@ -52,15 +50,13 @@ TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent), ui(std::make_unique
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ScaleToScreen(this, ui->centralwidget);
+    panel.emplace(OwnBridge(),
+                  PanelWidgets{ui->edDetails, ui->btCalc, ui->Image1, WheatstoneBoxes(*ui)});
     GroupOptions();
     ConnectHandlers();
     FormCreate();
-    NameAfterMenuItem(*this, WheatstoneDescription.menuItem);
-}
-
-void TfBridges::NameAfterMenuItem(QWidget &window, const char *menuItem) const
-{
-    window.setAccessibleName(findChild<QAction *>(QLatin1String(menuItem))->text());
+    PrepareWindow(this, Guarded(this, &TfBridges::FormActivate));
+    NameAfterMenuItem(*this, OwnBridge());
 }
 
 TfBridges::~TfBridges()
@@ -68,17 +64,26 @@ TfBridges::~TfBridges()
     fBridges = nullptr;
 }
 
-AcBridgeWindow *TfBridges::BridgeWindow(const QString &objectName)
+QAction *TfBridges::MenuItem(const Bridge &bridge) const
 {
-    if (objectName == QLatin1String(MaxwellDescription.windowName))
-        return &BridgeWindow<TfMaxwell>();
-    if (objectName == QLatin1String(HayDescription.windowName))
-        return &BridgeWindow<TfHay>();
-    if (objectName == QLatin1String(ScheringDescription.windowName))
-        return &BridgeWindow<TfSchering>();
-    if (objectName == QLatin1String(WienDescription.windowName))
-        return &BridgeWindow<TfWien>();
-    return nullptr;
+    return (*ui).*bridge.menuItem;
+}
+
+void TfBridges::NameAfterMenuItem(QWidget &window, const Bridge &bridge) const
+{
+    window.setAccessibleName(MenuItem(bridge)->text());
+}
+
+AcBridgeWindow *TfBridges::Window(const Bridge &bridge)
+{
+    if (!bridge.makeWindow)
+        return nullptr;
+    std::unique_ptr<AcBridgeWindow> &window = bridgeWindows[&bridge - Bridges().data()];
+    if (!window) {
+        window = bridge.makeWindow(bridge);
+        NameAfterMenuItem(*window, bridge);
+    }
+    return window.get();
 }
 
 void TfBridges::GroupOptions()
@@ -101,12 +106,18 @@ void TfBridges::GroupOptions()
 
 void TfBridges::ConnectHandlers()
 {
+    // The main window's own bridge is reset by its item, every other one
+    // opened.
+    for (const Bridge &bridge : Bridges()) {
+        if (!bridge.makeWindow) {
+            connect(MenuItem(bridge), &QAction::triggered, this,
+                    Guarded(this, &TfBridges::mBridgeWheatstoneClick));
+            continue;
+        }
+        connect(MenuItem(bridge), &QAction::triggered, this,
+                [this, &bridge] { RunHandler(this, [&] { OpenBridge(bridge); }); });
+    }
     const std::pair<QAction *, void (TfBridges::*)()> menuHandlers[] = {
-        {ui->mBridgeWheatstone, &TfBridges::mBridgeWheatstoneClick},
-        {ui->mBridgeMaxwell, &TfBridges::mBridgeMaxwellClick},
-        {ui->mBridgeHay, &TfBridges::mBridgeHayClick},
-        {ui->mBridgeSchering, &TfBridges::mBridgeScheringClick},
-        {ui->mBridgeWien, &TfBridges::mBridgeWienClick},
         {ui->mBridgeExit, &TfBridges::mBridgeExitClick},
         {ui->mOptionsRKiloOhm, &TfBridges::mOptionsRKiloOhmClick},
         {ui->mOptionsROhm, &TfBridges::mOptionsROhmClick},
@@ -124,26 +135,17 @@ void TfBridges::ConnectHandlers()
     for (const auto &[action, handler] : menuHandlers)
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     connect(ui->btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
-    PrepareWindow(this, Guarded(this, &TfBridges::FormActivate));
 }
 
 void TfBridges::FormCreate()
 {
-    SetDescription(ui->edDetails);
-    ui->edFormula->setText(Subscripted(ui->edFormula->text()));
-    for (QLabel *label : {ui->laR1, ui->laR2, ui->laR3, ui->laR4})
-        SetCaption(label, Subscripted(label->text()));
-
-    for (std::size_t i = 0; i < InputEdits.size(); ++i)
-        InputEdits[i] = findChild<QLineEdit *>(WheatstoneDescription.boxes[i].name);
-
-    ShownResistanceFactor = calc::ResistanceUnits.large.factor;
-    ResistanceFactor = calc::ResistanceUnits.large.factor;
-    CapacitanceFactor = calc::CapacitanceUnits.large.factor;
-    InductanceFactor = calc::InductanceUnits.small.factor;
-
-    Decimals = 3;
-    KeepInput = true;
+    panel->Create();
+    settings = {.Factors = {.resistance = calc::ResistanceUnits.large.factor,
+                            .capacitance = calc::CapacitanceUnits.large.factor,
+                            .inductance = calc::InductanceUnits.small.factor},
+                .Decimals = 3,
+                .KeepInput = true};
+    panel->HandOver(settings);
 }
 
 void TfBridges::FormActivate()
@@ -153,27 +155,13 @@ void TfBridges::FormActivate()
 
 void TfBridges::mBridgeWheatstoneClick()
 {
-    if (!KeepInput) {
-        ui->edR1->clear();
-        ui->edR2->clear();
-        ui->edR3->clear();
-    }
-    ui->edR4->clear();
-    ui->edR1->setFocus();
+    panel->Reset();
 }
 
-BridgeSettings TfBridges::Settings() const
+void TfBridges::OpenBridge(const Bridge &bridge)
 {
-    return {.ResistanceFactor = ResistanceFactor,
-            .CapacitanceFactor = CapacitanceFactor,
-            .InductanceFactor = InductanceFactor,
-            .Decimals = Decimals,
-            .KeepInput = KeepInput};
-}
-
-void TfBridges::ShowBridge(AcBridgeWindow &window)
-{
-    window.HandOver(Settings());
+    AcBridgeWindow &window = *Window(bridge);
+    window.HandOver(settings);
     // Transient for the main window, so that every window system keeps it
     // above the window it blocks.
     window.winId();
@@ -185,117 +173,81 @@ void TfBridges::ShowBridge(AcBridgeWindow &window)
     activateWindow();
 }
 
-void TfBridges::mBridgeMaxwellClick()
-{
-    ShowBridge(BridgeWindow<TfMaxwell>());
-}
-
-void TfBridges::mBridgeHayClick()
-{
-    ShowBridge(BridgeWindow<TfHay>());
-}
-
-void TfBridges::mBridgeScheringClick()
-{
-    ShowBridge(BridgeWindow<TfSchering>());
-}
-
-void TfBridges::mBridgeWienClick()
-{
-    ShowBridge(BridgeWindow<TfWien>());
-}
-
 void TfBridges::mBridgeExitClick()
 {
     close();
 }
 
-void TfBridges::SetResistanceUnit(const calc::Unit &unit)
+void TfBridges::SetUnit(Quantity quantity, double factor)
 {
-    const bool kiloOhm = unit.factor == calc::ResistanceUnits.large.factor;
-    (kiloOhm ? ui->mOptionsRKiloOhm : ui->mOptionsROhm)->setChecked(true);
-    ResistanceFactor = unit.factor;
-    for (QLabel *label : {ui->laUR1, ui->laUR2, ui->laUR3, ui->laUR4})
-        SetCaption(label, Symbol(unit));
-    ui->edR4->clear();
-
-    std::exception_ptr error;
-    if (KeepInput && ResistanceFactor != ShownResistanceFactor) {
-        // A fixed division or multiplication by 1000, not the ratio of the factors.
-        double (*convert)(double) = kiloOhm
-                                        ? +[](double value) { return calc::Divide(value, 1000); }
-                                        : +[](double value) { return calc::Multiply(value, 1000); };
-        error = ConvertKeptInputs(std::span(InputEdits).first(3), convert);
-    }
-    ShownResistanceFactor = ResistanceFactor;
-    if (error)
-        std::rethrow_exception(error);
+    (quantity == Quantity::Resistance    ? settings.Factors.resistance
+     : quantity == Quantity::Capacitance ? settings.Factors.capacitance
+                                         : settings.Factors.inductance) = factor;
+    panel->HandOver(settings);
+    panel->FollowUnit(quantity);
 }
 
 void TfBridges::mOptionsRKiloOhmClick()
 {
-    SetResistanceUnit(calc::ResistanceUnits.large);
+    SetUnit(Quantity::Resistance, calc::ResistanceUnits.large.factor);
 }
 
 void TfBridges::mOptionsROhmClick()
 {
-    SetResistanceUnit(calc::ResistanceUnits.small);
+    SetUnit(Quantity::Resistance, calc::ResistanceUnits.small.factor);
 }
 
 void TfBridges::mOptionsCMicroClick()
 {
-    ui->mOptionsCMicro->setChecked(true);
-    CapacitanceFactor = calc::CapacitanceUnits.large.factor;
+    SetUnit(Quantity::Capacitance, calc::CapacitanceUnits.large.factor);
 }
 
 void TfBridges::mOptionsCNanoClick()
 {
-    ui->mOptionsCNano->setChecked(true);
-    CapacitanceFactor = calc::CapacitanceUnits.small.factor;
+    SetUnit(Quantity::Capacitance, calc::CapacitanceUnits.small.factor);
 }
 
 void TfBridges::mOptionsLHenryClick()
 {
-    ui->mOptionsLHenry->setChecked(true);
-    InductanceFactor = calc::InductanceUnits.large.factor;
+    SetUnit(Quantity::Inductance, calc::InductanceUnits.large.factor);
 }
 
 void TfBridges::mOptionsLMilliHenryClick()
 {
-    ui->mOptionsLMilliHenry->setChecked(true);
-    InductanceFactor = calc::InductanceUnits.small.factor;
+    SetUnit(Quantity::Inductance, calc::InductanceUnits.small.factor);
 }
 
-void TfBridges::SetDecimals(QAction *item, int decimals)
+void TfBridges::SetDecimals(int decimals)
 {
-    item->setChecked(true);
-    Decimals = decimals;
+    settings.Decimals = decimals;
+    panel->HandOver(settings);
 }
 
 void TfBridges::mOptionsDecimals0Click()
 {
-    SetDecimals(ui->mOptionsDecimals0, 0);
+    SetDecimals(0);
 }
 
 void TfBridges::mOptionsDecimals1Click()
 {
-    SetDecimals(ui->mOptionsDecimals1, 1);
+    SetDecimals(1);
 }
 
 void TfBridges::mOptionsDecimals2Click()
 {
-    SetDecimals(ui->mOptionsDecimals2, 2);
+    SetDecimals(2);
 }
 
 void TfBridges::mOptionsDecimals3Click()
 {
-    SetDecimals(ui->mOptionsDecimals3, 3);
+    SetDecimals(3);
 }
 
 void TfBridges::mOptionsKeepInputClick()
 {
     // Choosing a checkable item has already inverted its mark.
-    KeepInput = ui->mOptionsKeepInput->isChecked();
+    settings.KeepInput = ui->mOptionsKeepInput->isChecked();
+    panel->HandOver(settings);
 }
 
 void TfBridges::mHelpAboutClick()
@@ -312,6 +264,5 @@ void TfBridges::mHelpAboutClick()
 
 void TfBridges::btCalcClick()
 {
-    CalculateBridge(this, WheatstoneDescription, InputEdits, ParamValues,
-                    {ResistanceFactor, CapacitanceFactor, InductanceFactor}, Decimals);
+    panel->Calculate();
 }

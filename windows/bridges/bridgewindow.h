@@ -3,43 +3,32 @@
 
 #pragma once
 
-// What the four AC bridge windows share, driven by each window's description:
-// the hand-over of the settings, creation, activation, "Calculate" and
-// "Close".
+// A bridge window: a modal dialog that holds one bridge's panel and runs its
+// handlers; each bridge's class (bridgetable.cpp) gives it its layout.
 
-#include "bridgedescription.h"
+#include "bridgepanel.h"
 
 #include <QDialog>
 
-#include <array>
-#include <memory>
-#include <span>
+#include <optional>
 
-class QLabel;
-class QLineEdit;
-
-// "Calculate" of the window `window` that `description` describes: reads
-// its inputs into paramValues, computes, and writes and announces every
-// result; an input error has shown its dialog and leaves every result as it
-// was.
-void CalculateBridge(QWidget *window, const BridgeDescription &description,
-                     std::span<QLineEdit *const> inputEdits, std::span<double> paramValues,
-                     const calc::UnitFactors &units, int decimals);
+class QAbstractButton;
 
 class AcBridgeWindow : public QDialog {
     Q_OBJECT
 
 public:
-    const BridgeDescription &Description() const { return description; }
+    const Bridge &Row() const { return bridge; }
+    const BridgePanel &Panel() const { return *panel; }
 
-    // The main window's settings, copied before each showing; a window
-    // without an inductance box takes no inductance unit.
+    // The main window's settings, copied before each showing.
     void HandOver(const BridgeSettings &settings);
 
 protected:
-    AcBridgeWindow(const BridgeDescription &description, QWidget *parent);
-    // Once the layout is built: the frame, scaling, handlers and FormCreate.
-    void Prepare();
+    explicit AcBridgeWindow(const Bridge &bridge);
+    // Once the layout is built: the frame, scaling, handlers, FormCreate and
+    // what every window gets.
+    void Prepare(const PanelWidgets &widgets, QAbstractButton *close);
 
 private slots:
     void FormCreate();
@@ -48,37 +37,20 @@ private slots:
     void btCloseClick();
 
 private:
-    void ConnectHandlers();
-    // Relabels one quantity and converts its kept inputs; the first failure
-    // is returned, not raised.
-    std::exception_ptr BringInLine(calc::Quantity quantity);
-    QLineEdit *Box(const char *name) const;
-    QLabel *Label(const char *name) const;
-
-    const BridgeDescription &description;
-
-    double ShownResistanceFactor = 0;
-    double ShownCapacitanceFactor = 0;
-    double ShownInductanceFactor = 0;
-    std::array<double, 7> ParamValues{};
-    qint32 Decimals = 0;
-    double ResistanceFactor = 0;
-    double CapacitanceFactor = 0;
-    double InductanceFactor = 0;
-    bool KeepInput = false;
-    std::array<QLineEdit *, 7> InputEdits{};
+    const Bridge &bridge;
+    std::optional<BridgePanel> panel;
 };
 
-// A bridge window built from the layout `Form`.
+// A bridge window built from the layout `Form`, whose own boxes `boxes`
+// picks from it.
 template <typename Form> class BridgeWindowWith : public AcBridgeWindow {
 protected:
-    BridgeWindowWith(const BridgeDescription &description, QWidget *parent)
-        : AcBridgeWindow(description, parent)
+    BridgeWindowWith(const Bridge &bridge, BridgeBoxes (*boxes)(Form &ui)) : AcBridgeWindow(bridge)
     {
-        ui->setupUi(this);
-        Prepare();
+        ui.setupUi(this);
+        Prepare({ui.edDetails, ui.btCalc, ui.Image1, boxes(ui)}, ui.btClose);
     }
 
 private:
-    std::unique_ptr<Form> ui = std::make_unique<Form>();
+    Form ui;
 };
