@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QVariant>
 #include <QWindow>
 
 using calc::Components;
@@ -88,19 +89,38 @@ AcBridgeWindow *TfBridges::Window(const Bridge &bridge)
 
 void TfBridges::GroupOptions()
 {
-    // Each group checks its chosen item and clears the others; choosing the
-    // checked item again keeps its mark and still runs its handler.
-    const std::initializer_list<QAction *> groups[] = {
-        {ui->mOptionsRKiloOhm, ui->mOptionsROhm},
-        {ui->mOptionsCMicro, ui->mOptionsCNano},
-        {ui->mOptionsLHenry, ui->mOptionsLMilliHenry},
-        {ui->mOptionsDecimals0, ui->mOptionsDecimals1, ui->mOptionsDecimals2,
-         ui->mOptionsDecimals3},
+    // Each item carries its value. Each group checks its chosen item and
+    // clears the others; choosing the checked item again keeps its mark and
+    // still runs the group's handler.
+    struct Group {
+        std::vector<std::pair<QAction *, QVariant>> items;
+        void (TfBridges::*handler)(QAction *item);
     };
-    for (const auto &items : groups) {
+    const Group groups[] = {
+        {{{ui->mOptionsRKiloOhm, calc::ResistanceUnits.large.factor},
+          {ui->mOptionsROhm, calc::ResistanceUnits.small.factor}},
+         &TfBridges::mOptionsRClick},
+        {{{ui->mOptionsCMicro, calc::CapacitanceUnits.large.factor},
+          {ui->mOptionsCNano, calc::CapacitanceUnits.small.factor}},
+         &TfBridges::mOptionsCClick},
+        {{{ui->mOptionsLHenry, calc::InductanceUnits.large.factor},
+          {ui->mOptionsLMilliHenry, calc::InductanceUnits.small.factor}},
+         &TfBridges::mOptionsLClick},
+        {{{ui->mOptionsDecimals0, 0},
+          {ui->mOptionsDecimals1, 1},
+          {ui->mOptionsDecimals2, 2},
+          {ui->mOptionsDecimals3, 3}},
+         &TfBridges::mOptionsDecimalsClick},
+    };
+    for (const auto &[items, handler] : groups) {
         auto *group = new QActionGroup(this);
-        for (QAction *item : items)
+        for (const auto &[item, value] : items) {
+            item->setData(value);
             group->addAction(item);
+        }
+        connect(group, &QActionGroup::triggered, this, [this, handler](QAction *item) {
+            RunHandler(this, [&] { (this->*handler)(item); });
+        });
     }
 }
 
@@ -119,16 +139,6 @@ void TfBridges::ConnectHandlers()
     }
     const std::pair<QAction *, void (TfBridges::*)()> menuHandlers[] = {
         {ui->mBridgeExit, &TfBridges::mBridgeExitClick},
-        {ui->mOptionsRKiloOhm, &TfBridges::mOptionsRKiloOhmClick},
-        {ui->mOptionsROhm, &TfBridges::mOptionsROhmClick},
-        {ui->mOptionsCMicro, &TfBridges::mOptionsCMicroClick},
-        {ui->mOptionsCNano, &TfBridges::mOptionsCNanoClick},
-        {ui->mOptionsLHenry, &TfBridges::mOptionsLHenryClick},
-        {ui->mOptionsLMilliHenry, &TfBridges::mOptionsLMilliHenryClick},
-        {ui->mOptionsDecimals0, &TfBridges::mOptionsDecimals0Click},
-        {ui->mOptionsDecimals1, &TfBridges::mOptionsDecimals1Click},
-        {ui->mOptionsDecimals2, &TfBridges::mOptionsDecimals2Click},
-        {ui->mOptionsDecimals3, &TfBridges::mOptionsDecimals3Click},
         {ui->mOptionsKeepInput, &TfBridges::mOptionsKeepInputClick},
         {ui->mHelpAbout, &TfBridges::mHelpAboutClick},
     };
@@ -187,60 +197,25 @@ void TfBridges::SetUnit(Quantity quantity, double factor)
     panel->FollowUnit(quantity);
 }
 
-void TfBridges::mOptionsRKiloOhmClick()
+void TfBridges::mOptionsRClick(QAction *item)
 {
-    SetUnit(Quantity::Resistance, calc::ResistanceUnits.large.factor);
+    SetUnit(Quantity::Resistance, item->data().toDouble());
 }
 
-void TfBridges::mOptionsROhmClick()
+void TfBridges::mOptionsCClick(QAction *item)
 {
-    SetUnit(Quantity::Resistance, calc::ResistanceUnits.small.factor);
+    SetUnit(Quantity::Capacitance, item->data().toDouble());
 }
 
-void TfBridges::mOptionsCMicroClick()
+void TfBridges::mOptionsLClick(QAction *item)
 {
-    SetUnit(Quantity::Capacitance, calc::CapacitanceUnits.large.factor);
+    SetUnit(Quantity::Inductance, item->data().toDouble());
 }
 
-void TfBridges::mOptionsCNanoClick()
+void TfBridges::mOptionsDecimalsClick(QAction *item)
 {
-    SetUnit(Quantity::Capacitance, calc::CapacitanceUnits.small.factor);
-}
-
-void TfBridges::mOptionsLHenryClick()
-{
-    SetUnit(Quantity::Inductance, calc::InductanceUnits.large.factor);
-}
-
-void TfBridges::mOptionsLMilliHenryClick()
-{
-    SetUnit(Quantity::Inductance, calc::InductanceUnits.small.factor);
-}
-
-void TfBridges::SetDecimals(int decimals)
-{
-    settings.Decimals = decimals;
+    settings.Decimals = item->data().toInt();
     panel->HandOver(settings);
-}
-
-void TfBridges::mOptionsDecimals0Click()
-{
-    SetDecimals(0);
-}
-
-void TfBridges::mOptionsDecimals1Click()
-{
-    SetDecimals(1);
-}
-
-void TfBridges::mOptionsDecimals2Click()
-{
-    SetDecimals(2);
-}
-
-void TfBridges::mOptionsDecimals3Click()
-{
-    SetDecimals(3);
 }
 
 void TfBridges::mOptionsKeepInputClick()

@@ -40,16 +40,12 @@ private slots:
     void FormActivate();
     void mBridgeWheatstoneClick();
     void mBridgeExitClick();
-    void mOptionsRKiloOhmClick();
-    void mOptionsROhmClick();
-    void mOptionsCMicroClick();
-    void mOptionsCNanoClick();
-    void mOptionsLHenryClick();
-    void mOptionsLMilliHenryClick();
-    void mOptionsDecimals0Click();
-    void mOptionsDecimals1Click();
-    void mOptionsDecimals2Click();
-    void mOptionsDecimals3Click();
+    // One handler a group of the Options menu, reading the chosen item's
+    // value.
+    void mOptionsRClick(QAction *item);
+    void mOptionsCClick(QAction *item);
+    void mOptionsLClick(QAction *item);
+    void mOptionsDecimalsClick(QAction *item);
     void mOptionsKeepInputClick();
     void mHelpAboutClick();
     void btCalcClick();
@@ -60,7 +56,6 @@ private:
     // A unit of `quantity` chosen: the settings take it, and the boxes of
     // that quantity follow.
     void SetUnit(calc::Quantity quantity, double factor);
-    void SetDecimals(int decimals);
     // A screen reader names the window by its bridge, the text of the menu
     // item that opens it; the visible title is the program's.
     void NameAfterMenuItem(QWidget &window, const Bridge &bridge) const;
