@@ -4,7 +4,7 @@
 # Listens to Quorvane through a real screen reader: starts a private headless
 # desktop (Xvfb, a D-Bus session bus, the AT-SPI bus, openbox), a speech
 # server whose only voice writes every spoken text to a file, and Orca; then
-# starts the program, plays key sequences through its five windows and
+# starts the program, plays key sequences through its windows and
 # compares what Orca said with the phrases a listener must hear
 # (scripts/screen-reader-check.py).  Prints each phrase as PASS or FAIL and
 # exits non-zero if one is missing.

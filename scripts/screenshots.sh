@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's screenshots of all five windows, each with example values
-# calculated, under Xvfb with the openbox window manager:
+# Takes the README's screenshots of every window of the program (as
+# windowshot --list names them), each with example values calculated, under
+# Xvfb with the openbox window manager:
 #   docs/192dpi-*-window.png  on a 1920 x 1200 screen at 192 dpi (Xft.dpi: 192);
 #   docs/dark-*-window.png    at 120 dpi with a dark palette, set the way a
 #                             user of a desktop without Qt settings of its own
@@ -65,7 +66,8 @@ start_screen() {
     sleep 1
 }
 
-windows=(fBridges:main fMaxwell:maxwell fHay:hay fSchering:schering fWien:wien)
+# object name:screenshot name, for each window the program has.
+mapfile -t windows < <("$tool" --list | tr ' ' ':')
 
 start_screen 1920x1200 192
 for entry in "${windows[@]}"; do
@@ -92,6 +94,7 @@ done
 stop_screen
 
 start_screen 1920x1200 120
+# The two windows the README shows in German.
 for entry in fBridges:main fHay:hay; do
     DISPLAY=":$display" LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= \
         "$tool" "${entry%%:*}" "$docs/de-${entry#*:}-window.png"

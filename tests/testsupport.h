@@ -351,17 +351,33 @@ inline QString MenuItem(const QString &window)
     return fBridges->MenuItem(BridgeOf(window))->objectName();
 }
 
-// Fails the running test for each window of the table that `covered`, the
-// windows a test's own table of cases has rows for, leaves out: a window
-// without cases is a window the test does not check.
-inline void RequireRowsForEveryWindow(const QStringList &covered,
-                                      const QStringList &windows = WindowNames())
-{
-    for (const QString &window : windows)
-        if (!covered.contains(window))
-            QTest::qFail(qPrintable(window + " has no rows in this test's table"), __FILE__,
-                         __LINE__);
-}
+// The rows of a _data table whose first column is the window, for the
+// windows of the table or those given: once the rows are added, each of
+// those windows that got none fails the test, as a window the test does not
+// check.
+class RowsPerWindow {
+public:
+    explicit RowsPerWindow(QStringList windows = WindowNames()) : windows(std::move(windows)) {}
+    RowsPerWindow(const RowsPerWindow &) = delete;
+    RowsPerWindow &operator=(const RowsPerWindow &) = delete;
+    ~RowsPerWindow()
+    {
+        for (const QString &window : windows)
+            if (!covered.contains(window))
+                QTest::qFail(qPrintable(window + " has no rows in this test's table"), __FILE__,
+                             __LINE__);
+    }
+
+    QTestData &newRow(const char *name, const QString &window)
+    {
+        covered << window;
+        return QTest::newRow(name) << window;
+    }
+
+private:
+    QStringList windows;
+    QStringList covered;
+};
 
 // Notes that a window has been activated; the window's activation handler
 // has run by the time the event has been delivered.
@@ -409,7 +425,7 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QVERIFY(!window->isVisible());
 }
 
-// Runs `actions` in one of the five windows as the user finds it: the main
+// Runs `actions` in one of the windows as the user finds it: the main
 // window as it is, a bridge window opened from the menu, so that its
 // activation has taken over the units.
 inline void InWindow(const QString &name, const std::function<void(QWidget *)> &actions)
@@ -428,7 +444,7 @@ inline void HandOverDefaults()
         BridgeWindow(name)->HandOver({{1000, 1e-6, 0.001}, 3, true});
 }
 
-// The fixture of every window test: English separators, the five windows
+// The fixture of every window test: English separators, the windows
 // created as at start-up and the main window shown and active.
 inline bool StartWindows()
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What assistive technology finds in the five windows, read through Qt's own
+// What assistive technology finds in the windows, read through Qt's own
 // accessibility interface: every box named by its caption and its unit in
 // words, following every change of unit; the labels related to their boxes;
 // the pictures, formulas and descriptions named and described; and no
@@ -230,19 +230,16 @@ private slots:
 
     void cleanup() { DestroyWindows(); }
 
-    void shouldNameEveryControlForScreenReaders_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const auto &[window, boxes] : WindowBoxes)
-            QTest::newRow(qPrintable(window)) << window;
-    }
+    void shouldNameEveryControlForScreenReaders_data() { AddRowPerWindow(); }
 
     // Each box is named by its caption and unit, before and after every unit
     // changes in the Options menu; the rest of the window is named too.
     void shouldNameEveryControlForScreenReaders()
     {
         QFETCH(QString, window);
-        const std::vector<Box> &boxes = WindowBoxes.at(window);
+        const auto named = WindowBoxes.find(window);
+        QVERIFY2(named != WindowBoxes.end(), qPrintable(window + " has no boxes in this test"));
+        const std::vector<Box> &boxes = named->second;
         InWindow(window, [&](QWidget *shown) {
             CheckStructure(shown, boxes);
             CheckBoxes(shown, boxes, UnitSettings[0]);
@@ -258,16 +255,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("bridge");
-        QTest::newRow("fBridges") << "fBridges"
-                                  << "Wheatstone bridge";
-        QTest::newRow("fMaxwell") << "fMaxwell"
-                                  << "Maxwell bridge";
-        QTest::newRow("fHay") << "fHay"
-                              << "Hay bridge";
-        QTest::newRow("fSchering") << "fSchering"
-                                   << "Schering bridge";
-        QTest::newRow("fWien") << "fWien"
-                               << "Wien bridge";
+        RowsPerWindow rows;
+        rows.newRow("fBridges", "fBridges") << "Wheatstone bridge";
+        rows.newRow("fMaxwell", "fMaxwell") << "Maxwell bridge";
+        rows.newRow("fHay", "fHay") << "Hay bridge";
+        rows.newRow("fSchering", "fSchering") << "Schering bridge";
+        rows.newRow("fWien", "fWien") << "Wien bridge";
     }
 
     // A screen reader names the window after its bridge; the title stays.
@@ -318,18 +311,25 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
         QTest::addColumn<QString>("announcement");
-        QTest::newRow("Wheatstone")
-            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
             << "Resistance R4, kilohms: 4.5";
-        QTest::newRow("Wheatstone, exponent")
-            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
+        rows.newRow("Wheatstone, exponent", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
             << "Resistance R4, kilohms: 1.00 E minus 6";
-        QTest::newRow("Maxwell, in the order written")
-            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
+        rows.newRow("Maxwell, in the order written", "fMaxwell")
+            << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
             << "Inductance L4, millihenries: 1000; Resistance R4, kilohms: 0.5";
-        QTest::newRow("Schering") << "fSchering"
-                                  << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
-                                  << "Capacitance C4, microfarads: 2; Resistance R4, kilohms: 1";
+        rows.newRow("Schering", "fSchering")
+            << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
+            << "Capacitance C4, microfarads: 2; Resistance R4, kilohms: 1";
+        rows.newRow("Hay", "fHay")
+            << QStringList{"edF", "50", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
+            << "Inductance L4, millihenries: 910.17; Resistance R4, kilohms: 0.09";
+        rows.newRow("Wien", "fWien") << QStringList{"edR2", "1", "edR4", "1", "edC1", "1",
+                                                    "edC3", "1", "edR1", "1", "edR3", "1"}
+                                     << "Frequency f, hertz: 159.155";
     }
 
     // "Calculate" puts the results, with their quantities and units in

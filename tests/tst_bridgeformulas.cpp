@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The five balance formulas on their own, without a window: each rounds once
+// The balance formulas on their own, without a window: each rounds once
 // per operation, in its own order.  The expected values were worked out
 // apart from the program, from the decimal inputs in that order of
 // operations with one rounding to double each, and checked against the

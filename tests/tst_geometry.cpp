@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The layouts of all five windows on screen: run at 120 dpi (device scale 1)
+// The layouts of every window on screen: run at 120 dpi (device scale 1)
 // and at 96 dpi (device scale 0.8); every control lands on its design
 // rectangle times the scale, within one device pixel.  Rows are named
 // "window/control".
@@ -363,8 +363,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<int>("menuBar");
+        RowsPerWindow rows;
         for (const Frame &frame : Frames)
-            QTest::newRow(frame.window) << QString(frame.window) << frame.client << frame.menuBar;
+            rows.newRow(frame.window, frame.window) << frame.client << frame.menuBar;
     }
 
     void shouldSizeClientAreaAndMenuBar()
@@ -406,10 +407,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("design");
+        RowsPerWindow rows;
         for (const Placement &p : Placements())
             if (!p.label)
-                QTest::newRow(qPrintable(p.window + '/' + p.name))
-                    << p.window << p.name << p.design;
+                rows.newRow(qPrintable(p.window + '/' + p.name), p.window) << p.name << p.design;
     }
 
     void shouldPlaceControls()
@@ -434,10 +435,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("design");
+        RowsPerWindow rows;
         for (const Placement &p : Placements())
             if (p.label)
-                QTest::newRow(qPrintable(p.window + '/' + p.name))
-                    << p.window << p.name << p.design.topLeft();
+                rows.newRow(qPrintable(p.window + '/' + p.name), p.window)
+                    << p.name << p.design.topLeft();
     }
 
     void shouldPlaceLabels()
@@ -495,9 +497,10 @@ private slots:
         QTest::addColumn<int>("designHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underline");
+        RowsPerWindow rows;
         for (const FontRow &f : Fonts())
-            QTest::newRow(qPrintable(f.window + '/' + f.name))
-                << f.window << f.name << f.height << f.bold << f.underline;
+            rows.newRow(qPrintable(f.window + '/' + f.name), f.window)
+                << f.name << f.height << f.bold << f.underline;
     }
 
     void shouldScaleFonts()
@@ -540,9 +543,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPalette::ColorRole>("role");
         QTest::addColumn<QColor>("colour");
+        RowsPerWindow rows;
         for (const ColourRow &c : Colours())
-            QTest::newRow(qPrintable(c.window + '/' + c.name))
-                << c.window << c.name << c.role << c.colour;
+            rows.newRow(qPrintable(c.window + '/' + c.name), c.window)
+                << c.name << c.role << c.colour;
     }
 
     void shouldUseNamedColours()

@@ -258,18 +258,18 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Maxwell") << "fMaxwell"
-                                 << "Alt" << 1 << QStringList{"", "1", "1", "2", "1"}
-                                 << QStringList{"edL4", "edR4"} << QStringList{"1000", "0.5"};
-        QTest::newRow("Hay") << "fHay"
-                             << "F10" << 2 << QStringList{"1000", "1", "1", "1", "1"}
-                             << QStringList{"edL4", "edR4"} << QStringList{"24.705", "0.975"};
-        QTest::newRow("Schering") << "fSchering"
-                                  << "Alt" << 3 << QStringList{"", "1", "1", "2", "0.5"}
-                                  << QStringList{"edC4", "edR4"} << QStringList{"2", "0.5"};
-        QTest::newRow("Wien") << "fWien"
-                              << "F10" << 4 << QStringList{"1", "7", "0.01", "0.01", "10", "10"}
-                              << QStringList{"edF"} << QStringList{"1591.549"};
+        RowsPerWindow rows(BridgeWindowNames());
+        rows.newRow("Maxwell", "fMaxwell")
+            << "Alt" << 1 << QStringList{"", "1", "1", "2", "1"} << QStringList{"edL4", "edR4"}
+            << QStringList{"1000", "0.5"};
+        rows.newRow("Hay", "fHay") << "F10" << 2 << QStringList{"1000", "1", "1", "1", "1"}
+                                   << QStringList{"edL4", "edR4"} << QStringList{"24.705", "0.975"};
+        rows.newRow("Schering", "fSchering")
+            << "Alt" << 3 << QStringList{"", "1", "1", "2", "0.5"} << QStringList{"edC4", "edR4"}
+            << QStringList{"2", "0.5"};
+        rows.newRow("Wien", "fWien")
+            << "F10" << 4 << QStringList{"1", "7", "0.01", "0.01", "10", "10"} << QStringList{"edF"}
+            << QStringList{"1591.549"};
     }
 
     void shouldCalculateInEachBridgeWindowFromTheKeyboard()

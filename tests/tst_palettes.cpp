@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the five windows against its background, on the default
+// Every text of the windows against its background, on the default
 // palette and on dark and high-contrast ones switched to while the program
 // runs: WCAG contrast of at least 4.5:1 everywhere, and the layouts' own
 // colours exactly on the default palette.  Rows are named "palette/window".

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the windows stand on screens of every size: the placement rule on a
-// table of frames and screen areas, and the five real windows on the screen
+// table of frames and screen areas, and the real windows on the screen
 // this run is given (QUORVANE_SCREEN "small": no window fits at its fixed
 // position; "large": every window does).
 

@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -36,6 +37,30 @@ const QString TranslationsDir = QStringLiteral(QUORVANE_TRANSLATIONS_DIR);
 QStringList Languages()
 {
     return QStringList{QStringLiteral("en")} + TranslatedLanguages();
+}
+
+// What the drawing program of the pictures draws: for each picture's file
+// the languages it draws a picture of its own in, and under "" the languages
+// it letters at all; nothing where it is not built.
+QMap<QString, QStringList> DrawnPictures()
+{
+#ifdef QUORVANE_DRAWCIRCUITS
+    QProcess program;
+    program.start(QStringLiteral(QUORVANE_DRAWCIRCUITS), {QStringLiteral("list")});
+    if (!program.waitForFinished() || program.exitCode() != 0)
+        qFatal("drawcircuits list failed");
+    QMap<QString, QStringList> drawn;
+    for (const QString &line : QString::fromUtf8(program.readAllStandardOutput()).split('\n')) {
+        QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const QString file = words.takeFirst();
+        drawn.insert(file == QLatin1String("languages") ? QString() : file, words);
+    }
+    return drawn;
+#else
+    return {};
+#endif
 }
 
 // A catalogue as its translators wrote it: context, source, translation.
@@ -166,10 +191,11 @@ class TestTranslations : public QObject {
     QString language; // of the windows now made
     QMap<QString, Texts> english;
     QMap<QString, QImage> englishPictures;
+    // By file, the languages the drawing program draws a picture in.
+    QMap<QString, QStringList> drawnPictures;
     QMap<QString, Catalogue> catalogues;
 
-    // The five windows made anew in `wanted`, the main window shown and
-    // active, with English regional settings.
+    // The windows made anew in `wanted` as every window test makes them.
     bool MakeWindows(const QString &wanted)
     {
         if (fBridges && language == wanted)
@@ -177,12 +203,10 @@ class TestTranslations : public QObject {
         DestroyWindows();
         language = wanted;
         InstallTranslations({wanted});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ReadRegionalSettings();
-        CreateWindows();
+        if (!StartWindows())
+            return false;
         HandOverDefaults();
-        fBridges->show();
-        return QTest::qWaitForWindowActive(fBridges);
+        return true;
     }
 
     // One of the windows in `wanted`, shown the way a user first sees it.
@@ -226,6 +250,7 @@ private slots:
     void initTestCase()
     {
         PrepareApplication();
+        drawnPictures = DrawnPictures();
         for (const QString &translated : TranslatedLanguages()) {
             catalogues[translated] = ReadCatalogue(translated);
             QVERIFY2(!catalogues[translated].isEmpty(), qPrintable(translated));
@@ -383,10 +408,24 @@ private slots:
         const bool ownPicture = QResource(picture, QLocale(language)).uncompressedData() !=
                                 QResource(picture, QLocale(QLocale::English)).uncompressedData();
         QCOMPARE(image->pixmap().toImage() == englishPictures[window], !ownPicture);
-        const QStringList withOwnPictures = {
-            "de/fMaxwell", "de/fHay",     "de/fSchering", "de/fWien",     "es/fBridges",
-            "fr/fBridges", "fr/fMaxwell", "fr/fHay",      "fr/fSchering", "fr/fWien"};
-        QCOMPARE(ownPicture, withOwnPictures.contains(language + u'/' + window));
+        if (drawnPictures.isEmpty())
+            QSKIP("the drawing program of the pictures is not built (Qt SVG)");
+        QCOMPARE(ownPicture, drawnPictures.value(QFileInfo(picture).fileName()).contains(language));
+    }
+
+    // The drawing program draws every window's picture and letters the
+    // pictures in every language of the texts.
+    void shouldDrawEveryPictureInEveryLanguage()
+    {
+        if (drawnPictures.isEmpty())
+            QSKIP("the drawing program of the pictures is not built (Qt SVG)");
+        for (const Bridge &bridge : Bridges()) {
+            const QString file = QFileInfo(QString::fromLatin1(bridge.picture)).fileName();
+            QVERIFY2(drawnPictures.contains(file), qPrintable(file + " is not drawn"));
+        }
+        for (const QString &translated : TranslatedLanguages())
+            QVERIFY2(drawnPictures.value(QString()).contains(translated),
+                     qPrintable("no lettering in " + translated));
     }
 
     void shouldSpeakBoxNamesInTheLanguage_data()
