@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <initializer_list>
 
@@ -302,6 +303,122 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), Find(w, "btCalc"));
             QCOMPARE(QApplication::activeModalWidget(), w);
         });
+    }
+
+    void shouldCalculateWithEnter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("pressedIn");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("results"); // box, text, box, text ...
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        const Qt::KeyboardModifiers main = Qt::NoModifier;
+        QTest::newRow("Wheatstone, in the last box")
+            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
+            << QStringList{"edR4", "6"};
+        QTest::newRow("Wheatstone, keypad, in the first box")
+            << "fBridges" << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
+            << QStringList{"edR4", "0.25"};
+        QTest::newRow("Wheatstone, on Calculate")
+            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
+            << QStringList{"edR4", "6"};
+        QTest::newRow("Maxwell, in the empty frequency box")
+            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
+            << "edF" << main << QStringList{"edL4", "1000", "edR4", "0.5"};
+        QTest::newRow("Hay, keypad")
+            << "fHay"
+            << QStringList{"edF", "1000", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
+            << "edC1" << keypad << QStringList{"edL4", "24.705", "edR4", "0.975"};
+        QTest::newRow("Schering") << "fSchering" << QStringList{"edR2", "1", "edC3", "1",
+                                                                "edR1", "2", "edC1", "0.5"}
+                                  << "edR2" << main << QStringList{"edC4", "2", "edR4", "0.5"};
+        QTest::newRow("Wien, keypad")
+            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+            << "edR3" << keypad << QStringList{"edF", "1591.549"};
+    }
+
+    // Enter in an input box, or on "Calculate", presses "Calculate": the
+    // results are shown, the focus stays where it was, and no button takes
+    // the look of a default button.
+    void shouldCalculateWithEnter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, pressedIn);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, results);
+        InWindow(window, [&](QWidget *shown) {
+            for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
+                Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
+            for (qsizetype i = 0; i + 1 < results.size(); i += 2)
+                Find<QLineEdit>(shown, qPrintable(results[i]))->clear();
+            QWidget *target = Find(shown, qPrintable(pressedIn));
+            target->setFocus();
+            const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+            QList<QImage> looks;
+            for (QPushButton *button : buttons)
+                looks << button->grab().toImage();
+
+            QTest::keyClick(target, modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
+            QStringList shownResults;
+            for (qsizetype i = 0; i + 1 < results.size(); i += 2)
+                shownResults << results[i] << Text(shown, qPrintable(results[i]));
+            QCOMPARE(shownResults, results);
+            QCOMPARE(shown->focusWidget(), target);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                QVERIFY(!buttons[i]->isDefault());
+                QVERIFY2(buttons[i]->grab().toImage() == looks[i],
+                         qPrintable(buttons[i]->objectName()));
+            }
+        });
+    }
+
+    // Enter checks the inputs as a click does: the dialog, then the focus
+    // in the box at fault, and no result.
+    void shouldReportInputErrorsOnEnter_data() { AddRowPerWindow(); }
+
+    void shouldReportInputErrorsOnEnter()
+    {
+        QFETCH(QString, window);
+        InWindow(window, [&](QWidget *shown) {
+            const QStringList boxes = ValueBoxesOf(window);
+            const int inputs = DescriptionOf(window).InputCount();
+            for (int i = 0; i < inputs; ++i)
+                Type(shown, qPrintable(boxes[i]), QStringLiteral("1"));
+            // The second input, never the optional one.
+            Type(shown, qPrintable(boxes[1]), QString());
+            for (int i = inputs; i < boxes.size(); ++i)
+                Find<QLineEdit>(shown, qPrintable(boxes[i]))->setText(QStringLiteral("7"));
+            QWidget *last = Find(shown, qPrintable(boxes[inputs - 1]));
+            last->setFocus();
+            DialogAnswerer answerer;
+            QTest::keyClick(last, Qt::Key_Return);
+            QVERIFY(answerer.seen.shown);
+            QCOMPARE(answerer.seen.title, QStringLiteral("Input error"));
+            QCOMPARE(answerer.seen.text, QStringLiteral("Missing parameter value!"));
+            QCOMPARE(answerer.seen.focusWhenShown, Find(shown, qPrintable(boxes[1])));
+            QCOMPARE(shown->focusWidget(), Find(shown, qPrintable(boxes[1])));
+            for (int i = inputs; i < boxes.size(); ++i)
+                QCOMPARE(Text(shown, qPrintable(boxes[i])), QStringLiteral("7"));
+        });
+    }
+
+    // Held down, Enter presses once: a repeat would answer the dialog the
+    // press opened and press again.
+    void shouldPressOnceForAHeldEnter()
+    {
+        Type(fBridges, "edR1", QStringLiteral("2"));
+        Type(fBridges, "edR2", QStringLiteral("3"));
+        Type(fBridges, "edR3", QStringLiteral("4"));
+        Find<QLineEdit>(fBridges, "edR4")->clear();
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(Find(fBridges, "edR3"), &repeat);
+        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Return);
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
     }
 
     void shouldSwitchAUnitThroughTheOptionsMenu_data()

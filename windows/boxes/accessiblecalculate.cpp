@@ -18,16 +18,8 @@
 #include <algorithm>
 
 AccessibleCalculateButton::AccessibleCalculateButton(QAbstractButton *button)
-    : QAccessibleWidget(button, QAccessible::PushButton),
-      announcement(new AccessibleAnnouncement(button))
+    : QAccessibleWidget(button, QAccessible::PushButton)
 {
-    announcementId = QAccessible::registerAccessibleInterface(announcement);
-}
-
-AccessibleCalculateButton::~AccessibleCalculateButton()
-{
-    // The cache owns the announcement once it is registered.
-    QAccessible::deleteAccessibleInterface(announcementId);
 }
 
 QAbstractButton *AccessibleCalculateButton::button() const
@@ -66,26 +58,6 @@ QString AccessibleCalculateButton::text(QAccessible::Text t) const
     return text;
 }
 
-int AccessibleCalculateButton::childCount() const
-{
-    return QAccessibleWidget::childCount() + 1;
-}
-
-QAccessibleInterface *AccessibleCalculateButton::child(int index) const
-{
-    const int widgets = QAccessibleWidget::childCount();
-    if (index == widgets)
-        return announcement;
-    return QAccessibleWidget::child(index);
-}
-
-int AccessibleCalculateButton::indexOfChild(const QAccessibleInterface *child) const
-{
-    if (child == announcement)
-        return QAccessibleWidget::childCount();
-    return QAccessibleWidget::indexOfChild(child);
-}
-
 QStringList AccessibleCalculateButton::actionNames() const
 {
     QStringList names;
@@ -111,18 +83,11 @@ QStringList AccessibleCalculateButton::keyBindingsForAction(const QString &actio
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-void AccessibleCalculateButton::Announce(const QString &text)
-{
-    announcement->SetAnnouncement(text);
-    QAccessibleTextInsertEvent event(announcement, 0, text);
-    QAccessible::updateAccessibility(&event);
-}
-
-AccessibleAnnouncement::AccessibleAnnouncement(QAbstractButton *button) : button(button) {}
+AccessibleAnnouncement::AccessibleAnnouncement(QWidget *host) : host(host) {}
 
 bool AccessibleAnnouncement::isValid() const
 {
-    return !button.isNull();
+    return !host.isNull();
 }
 
 QObject *AccessibleAnnouncement::object() const
@@ -132,7 +97,7 @@ QObject *AccessibleAnnouncement::object() const
 
 QWindow *AccessibleAnnouncement::window() const
 {
-    return button ? button->window()->windowHandle() : nullptr;
+    return host ? host->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface *AccessibleAnnouncement::childAt(int, int) const
@@ -142,7 +107,7 @@ QAccessibleInterface *AccessibleAnnouncement::childAt(int, int) const
 
 QAccessibleInterface *AccessibleAnnouncement::parent() const
 {
-    return button ? QAccessible::queryAccessibleInterface(button.data()) : nullptr;
+    return host ? QAccessible::queryAccessibleInterface(host.data()) : nullptr;
 }
 
 QAccessibleInterface *AccessibleAnnouncement::child(int) const
@@ -186,7 +151,7 @@ QAccessible::State AccessibleAnnouncement::state() const
     QAccessible::State state;
     state.invisible = true;
     state.readOnly = true;
-    if (button && !button->isEnabled())
+    if (host && !host->isEnabled())
         state.disabled = true;
     return state;
 }
@@ -260,7 +225,7 @@ QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object
 {
     if (key != QLatin1String("QPushButton") || object->objectName() != QLatin1String("btCalc"))
         return nullptr;
-    return new AccessibleCalculateButton(static_cast<QAbstractButton *>(object));
+    return new Announcing<AccessibleCalculateButton>(static_cast<QAbstractButton *>(object));
 }
 
 QString SpokenValue(const QString &text)
@@ -294,9 +259,15 @@ QString ResultsAnnouncement(const QList<QLineEdit *> &results)
     return parts.join(QStringLiteral("; "));
 }
 
-void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results)
+void AnnounceResults(QWidget *window, const QList<QLineEdit *> &results)
 {
-    if (auto *calculate = dynamic_cast<AccessibleCalculateButton *>(
-            QAccessible::queryAccessibleInterface(button)))
-        calculate->Announce(ResultsAnnouncement(results));
+    const QString text = ResultsAnnouncement(results);
+    for (QWidget *control :
+         {window->focusWidget(), window->findChild<QWidget *>(QStringLiteral("btCalc"))}) {
+        if (auto *host =
+                dynamic_cast<AnnouncementHost *>(QAccessible::queryAccessibleInterface(control))) {
+            host->Announce(text);
+            return;
+        }
+    }
 }

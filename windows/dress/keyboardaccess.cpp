@@ -3,6 +3,7 @@
 
 #include "keyboardaccess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -112,7 +113,40 @@ protected:
     }
 };
 
+// Presses its button on Enter in the controls it watches.  A held Enter
+// presses once: the repeats would answer the dialog a press may open and
+// press again behind it.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QAbstractButton *button) : QObject(button), button(button) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter)
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *button;
+};
+
 } // namespace
+
+void PressOnEnter(QAbstractButton *button, const QList<QWidget *> &controls)
+{
+    auto *presses = new EnterPresses(button);
+    for (QWidget *control : controls)
+        control->installEventFilter(presses);
+}
 
 void EnableKeyboardAccess()
 {

@@ -6,13 +6,21 @@
 // Use of the windows from the keyboard alone, as on the desktop they were
 // drawn for.
 
+#include <QList>
+
+class QAbstractButton;
 class QStyle;
+class QWidget;
 
 // F10 gives the active window's menu bar the keyboard focus, as Alt pressed
 // and released on its own does, and leaves it again; Alt together with a
 // letter types nothing into any box of the program, while AltGr characters
 // are typed as usual.  Installed once for the whole program.
 void EnableKeyboardAccess();
+
+// Enter or the keypad's Enter in any of `controls` presses `button`, as a
+// click does; the focus stays where it is unless the click moves it.
+void PressOnEnter(QAbstractButton *button, const QList<QWidget *> &controls);
 
 // `base` with the menu bar's keyboard mode switched on and the item chosen
 // in it highlighted, so that Alt or F10 visibly gives the bar the focus with
