@@ -43,7 +43,7 @@ STEPS = [
     ("R1 = 10000, Tab to R2", type_text("10000") + key("Tab"), ["Resistance R2, kilohms"]),
     ("R2 = 10000, Tab to R3", type_text("10000") + key("Tab"), ["Resistance R3, kilohms"]),
     ("R3 = 4.5, Tab to Calculate", type_text("4.5") + key("Tab"), ["Calculate"]),
-    ("Space on Calculate", key("space"), ["Resistance R4, kilohms: 4.5"]),
+    ("Space on Calculate", key("space"), ["Resistance R4: 4.5 kilohms"]),
     ("back to R1", key("shift+Tab", "shift+Tab", "shift+Tab"),
      ["Resistance R1, kilohms text 10000"]),
     ("menu bar and back", menu() + key("Escape"), ["Resistance R1, kilohms text 10000"]),
@@ -68,7 +68,7 @@ STEPS = [
     ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Maxwell C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Maxwell Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4, kilohms: 0.5", "Inductance L4, millihenries: 1000"]),
+     ["Resistance R4: 0.5 kilohms", "Inductance L4: 1000 millihenries"]),
     ("close the Maxwell bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms text 10000"]),
     ("open the Hay bridge", menu("Down", "Down", "Down", "Return"),
      ["Hay bridge dialog", "Frequency f, hertz"]),
@@ -77,7 +77,7 @@ STEPS = [
     ("Hay R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Hay Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4, kilohms:", "Inductance L4, millihenries:"]),
+     ["Resistance R4: 0.975 kilohms", "Inductance L4: 24.705 millihenries"]),
     ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
      ["Schering bridge dialog", "Frequency f, hertz"]),
@@ -87,7 +87,7 @@ STEPS = [
     ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Schering Calculate", type_text("1") + key("Tab", "space"),
-     ["Capacitance C4, microfarads: 2", "Resistance R4, kilohms: 1"]),
+     ["Capacitance C4: 2 microfarads", "Resistance R4: 1 kilohm"]),
     ("close the Schering bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Wien bridge", menu("Down", "Down", "Down", "Down", "Down", "Return"),
      ["Wien bridge dialog", "Resistance R2, kilohms"]),
@@ -96,12 +96,13 @@ STEPS = [
     ("Wien C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
     ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
-    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f, hertz:"]),
+    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f: 159.155 hertz"]),
     ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
-    # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000.
-    ("R3 = 0.000001, Calculate", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
-     key("Tab", "space"), ["Resistance R4, kilohms: 1.00 E minus 6"]),
-    ("back to R1 again", key("shift+Tab", "shift+Tab", "shift+Tab"),
+    # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000;
+    # Enter in the box calculates, and the results are heard there too.
+    ("R3 = 0.000001, Enter", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
+     key("Return"), ["Resistance R4: 1.00 times ten to the minus 6 kilohms"]),
+    ("back to R1 again", key("shift+Tab", "shift+Tab"),
      ["Resistance R1, kilohms text 10000"]),
     # A negative value and a missing one.
     ("R1 = -1, Tab to R2", key("ctrl+a") + type_text("-1") + key("Tab"),

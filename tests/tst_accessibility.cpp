@@ -317,46 +317,68 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("pressedIn");  // Space on the button, Enter in a box
         QTest::addColumn<QString>("announcement");
         QTest::newRow("Wheatstone")
             << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
-            << "Resistance R4, kilohms: 4.5";
-        QTest::newRow("Wheatstone, exponent")
+            << "btCalc"
+            << "Resistance R4: 4.5 kilohms";
+        QTest::newRow("Wheatstone, Enter in a box")
+            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
+            << "Resistance R4: 4.5 kilohms";
+        QTest::newRow("Wheatstone, small exponent")
             << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
-            << "Resistance R4, kilohms: 1.00 E minus 6";
+            << "btCalc"
+            << "Resistance R4: 1.00 times ten to the minus 6 kilohms";
+        QTest::newRow("Wheatstone, large exponent")
+            << "fBridges" << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"}
+            << "edR1"
+            << "Resistance R4: 1 times ten to the 15 kilohms";
         QTest::newRow("Maxwell, in the order written")
             << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "Inductance L4, millihenries: 1000; Resistance R4, kilohms: 0.5";
-        QTest::newRow("Schering") << "fSchering"
-                                  << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
-                                  << "Capacitance C4, microfarads: 2; Resistance R4, kilohms: 1";
+            << "btCalc"
+            << "Inductance L4: 1000 millihenries; Resistance R4: 0.5 kilohms";
+        QTest::newRow("Schering, one kilohm")
+            << "fSchering" << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
+            << "edC1"
+            << "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm";
+        QTest::newRow("Wien, Enter in a box")
+            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+            << "edR2"
+            << "Frequency f: 1591.549 hertz";
     }
 
     // "Calculate" puts the results, with their quantities and units in
-    // words, into the one text under the button (whose insertion a screen
-    // reader is told of); the whole text is its selection, which is what
-    // makes Orca speak it.  Focus stays on the button.
+    // words, into the one text under the control it was pressed from, the
+    // button or a box (whose insertion a screen reader is told of); the
+    // whole text is its selection, which is what makes Orca speak it.
+    // Focus stays on that control.
     void shouldAnnounceTheResultsAfterCalculate()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
+        QFETCH(QString, pressedIn);
         QFETCH(QString, announcement);
         InWindow(window, [&](QWidget *shown) {
             for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
                 Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
             auto *calculate = Find<QAbstractButton>(shown, "btCalc");
-            calculate->setFocus();
             QAccessibleInterface *button = Accessible(calculate);
             QCOMPARE(button->role(), QAccessible::PushButton);
             QCOMPARE(button->text(QAccessible::Name), "Calculate");
             QVERIFY(button->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
 
-            QTest::keyClick(calculate, Qt::Key_Space);
-            QAccessibleInterface *target = button->child(button->childCount() - 1);
+            QWidget *control = Find(shown, qPrintable(pressedIn));
+            control->setFocus();
+            QTest::keyClick(control, control == calculate ? Qt::Key_Space : Qt::Key_Return);
+            QAccessibleInterface *host = Accessible(control);
+            QAccessibleInterface *target = host->child(host->childCount() - 1);
             QVERIFY(target);
-            QCOMPARE(target->parent(), button);
-            QCOMPARE(button->indexOfChild(target), button->childCount() - 1);
+            QCOMPARE(target->role(), QAccessible::Notification);
+            QCOMPARE(target->parent(), host);
+            QCOMPARE(host->indexOfChild(target), host->childCount() - 1);
             QVERIFY(target->state().invisible);
             QAccessibleTextInterface *texts = target->textInterface();
             QVERIFY(texts);
@@ -368,7 +390,7 @@ private slots:
             QCOMPARE(end, announcement.size());
             // The window's own focus: which window has the keyboard is the
             // compositor's to say on Wayland.
-            QCOMPARE(shown->focusWidget(), calculate);
+            QCOMPARE(shown->focusWidget(), control);
         });
     }
 

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -430,6 +431,60 @@ private slots:
         QCOMPARE(parts.join(QStringLiteral(", ")) == englishName, language == QLatin1String("en"));
         QCOMPARE(Find<QLineEdit>(shown, qPrintable(box))->accessibleName(),
                  parts.join(QStringLiteral(", ")));
+    }
+
+    void shouldAnnounceResultsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("announcement");
+        const QStringList wheatstone{"edR1", "2", "edR2", "3", "edR3", "4"};
+        const QStringList exponent{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"};
+        const QStringList schering{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"};
+        const QList<QStringList> rows = {
+            {"en", "fBridges", "Resistance R4: 6 kilohms"},
+            {"en", "fBridges", "Resistance R4: 1.00 times ten to the minus 6 kilohms"},
+            {"en", "fSchering", "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm"},
+            {"de", "fBridges", "Widerstand R4: 6 Kiloohm"},
+            {"de", "fBridges", "Widerstand R4: 1.00 mal zehn hoch minus 6 Kiloohm"},
+            {"de", "fSchering", "Kapazität C4: 2 Mikrofarad; Widerstand R4: 1 Kiloohm"},
+            {"fr", "fBridges", "Résistance R4 : 6 kiloohms"},
+            {"fr", "fBridges", "Résistance R4 : 1.00 fois dix puissance moins 6 kiloohms"},
+            {"fr", "fSchering", "Capacité C4 : 2 microfarads ; Résistance R4 : 1 kiloohm"},
+            {"es", "fBridges", "Resistencia R4: 6 kiloohmios"},
+            {"es", "fBridges", "Resistencia R4: 1.00 por diez elevado a menos 6 kiloohmios"},
+            {"es", "fSchering", "Capacidad C4: 2 microfaradios; Resistencia R4: 1 kiloohmio"},
+        };
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QStringList &row = rows[i];
+            const QStringList &inputs = row[1] == "fSchering" ? schering
+                                        : i % 3 == 1          ? exponent
+                                                              : wheatstone;
+            QTest::addRow("%s/%s/%lld", qPrintable(row[0]), qPrintable(row[1]), i % 3)
+                << row[0] << row[1] << inputs << row[2];
+        }
+    }
+
+    // A result is spoken with its name, number and unit in the order of the
+    // language, an exponent and the joining of two results too; English
+    // regional settings keep the decimal point.
+    void shouldAnnounceResultsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, announcement);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
+            Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
+        Click(shown, "btCalc");
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Find(shown, "btCalc"));
+        QVERIFY(button);
+        QAccessibleTextInterface *text = button->child(button->childCount() - 1)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), announcement);
     }
 
     void shouldReportInputErrorsInTheLanguage_data() { AddLanguageRows(); }

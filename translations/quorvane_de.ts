@@ -12,12 +12,19 @@
         <translation>minus</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>plus</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 mal zehn hoch %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -742,6 +749,41 @@ Drücken Sie %2, um das Programm sofort zu beenden.</translation>
     </message>
     <message>
         <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>Millihenry</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
         <translation>Hertz</translation>
     </message>
 </context>

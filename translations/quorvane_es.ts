@@ -12,12 +12,19 @@
         <translation>menos</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>más</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 por diez elevado a %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -743,6 +750,41 @@ Pulse %2 para terminar el programa.</translation>
     <message>
         <source>hertz</source>
         <translation>hercios</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>kiloohmio</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>ohmio</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>microfaradio</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>nanofaradio</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>henrio</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>milihenrio</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
+        <translation>hercio</translation>
     </message>
 </context>
 </TS>

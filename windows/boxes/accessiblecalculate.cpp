@@ -5,6 +5,7 @@
 
 #include "accessiblenames.h"
 #include "texts.h"
+#include "unitnames.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -231,32 +232,42 @@ QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object
 QString SpokenValue(const QString &text)
 {
     const QString minus = QCoreApplication::translate("AccessibleCalculate", "minus");
-    const QString plus = QCoreApplication::translate("AccessibleCalculate", "plus");
-    QStringList words;
-    QString number;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('E')) {
-            if (!number.isEmpty())
-                words << number;
-            number.clear();
-            words << (c == QLatin1Char('-') ? minus : c == QLatin1Char('+') ? plus : QString(c));
-        } else {
-            number += c;
-        }
-    }
-    if (!number.isEmpty())
-        words << number;
-    return words.join(QLatin1Char(' '));
+    // A sign in words; a plus is not said.
+    const auto withSignInWords = [&minus](QString number) {
+        if (number.startsWith(QLatin1Char('-')))
+            return minus + QLatin1Char(' ') + number.mid(1);
+        if (number.startsWith(QLatin1Char('+')))
+            return number.mid(1);
+        return number;
+    };
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return withSignInWords(text);
+    //: A number in exponent form as it is spoken: %1 is the number before the
+    //: exponent (1.00), %2 the exponent with its sign in words (minus 6).
+    return QCoreApplication::translate("AccessibleCalculate", "%1 times ten to the %2")
+        .arg(withSignInWords(text.left(e)), withSignInWords(text.mid(e + 1)));
 }
 
 QString ResultsAnnouncement(const QList<QLineEdit *> &results)
 {
-    QStringList parts;
+    QString announcement;
     for (const QLineEdit *box : results) {
-        parts << QCoreApplication::translate("AccessibleCalculate", "%1: %2")
-                     .arg(SpokenQuantity(box), SpokenValue(box->text()));
+        //: A result as it is spoken: %1 is the quantity (Resistance R4), %2 the
+        //: number (4.5), %3 the unit in words (kilohms).
+        const QString result = QCoreApplication::translate("AccessibleCalculate", "%1: %2 %3")
+                                   .arg(SpokenCaption(box), SpokenValue(box->text()),
+                                        SpokenWordsAfter(box->text(), UnitSymbol(box)))
+                                   .trimmed();
+        if (announcement.isEmpty()) {
+            announcement = result;
+            continue;
+        }
+        //: Two results spoken one after the other: %1 is the first, %2 the second.
+        announcement =
+            QCoreApplication::translate("AccessibleCalculate", "%1; %2").arg(announcement, result);
     }
-    return parts.join(QStringLiteral("; "));
+    return announcement;
 }
 
 void AnnounceResults(QWidget *window, const QList<QLineEdit *> &results)

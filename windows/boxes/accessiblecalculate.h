@@ -127,12 +127,12 @@ private:
 // Makes Qt build the interface above for every "Calculate" button.
 QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object);
 
-// How a value is spoken: the signs in words, so that "-1.5E-7" is heard as
-// "minus 1.5 E minus 7" and not as "1.5 E 7".
+// How a value is spoken: a minus in words, so that "-1.5E-7" is heard as
+// "minus 1.5 times ten to the minus 7" and not as "1.5 E 7".
 QString SpokenValue(const QString &text);
 
-// The results as they are announced, in the order given: "Inductance L4,
-// millihenries: 1000; Resistance R4, kilohms: 0.5".
+// The results as they are announced, in the order given: "Inductance L4:
+// 1000 millihenries; Resistance R4: 0.5 kilohms".
 QString ResultsAnnouncement(const QList<QLineEdit *> &results);
 
 // Announces the results, once they are shown, under the control of
