@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 SPOKEN_FILE = sys.argv[1]
 PROGRAM_PID = int(sys.argv[2])
 
@@ -28,6 +30,12 @@ def key(*names):
 
 def type_text(text):
     return [("type", text)]
+
+
+def click(name):
+    """A click on the control of the active window with this accessible
+    name, as with a mouse: the way to a box that Tab does not reach."""
+    return [("click", name)]
 
 
 def menu(*moves):
@@ -78,6 +86,9 @@ STEPS = [
     ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Hay Calculate", type_text("1") + key("Tab", "space"),
      ["Resistance R4: 0.975 kilohms", "Inductance L4: 24.705 millihenries"]),
+    ("Hay formula for R4", click("Formula for R4") + key("KP_Enter"),
+     ["R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum "
+      "of 1 and the product of omega squared, R1 squared and C1 squared"]),
     ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
      ["Schering bridge dialog", "Frequency f, hertz"]),
@@ -97,6 +108,12 @@ STEPS = [
     ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
     ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f: 159.155 hertz"]),
+    # The formula as written, f = 1 / [2 pi sqrt(R1 R3 C1 C3)], with its
+    # denominator grouped: Orca speaks nothing for a box a click gives the
+    # focus, and tells what has the focus on "Where am I" (keypad Enter).
+    ("Wien formula", click("Formula") + key("KP_Enter"),
+     ["f equals 1 divided by the product of 2 pi and the square root of the product of "
+      "R1, R3, C1 and C3"]),
     ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
     # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000;
     # Enter in the box calculates, and the results are heard there too.
@@ -158,10 +175,37 @@ def heard(phrase, text):
         else re.search(r"(?<![\w-])" + re.escape(normal(phrase)) + r"(?![\w])", normal(text))
 
 
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def centre_of(name):
+    """The screen position of the middle of the control named `name` in the
+    program's active window."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or "quorvane" not in app.name:
+            continue
+        for window in app:
+            if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
+                continue
+            for node in descendants(window):
+                if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    return box.x + box.width // 2, box.y + box.height // 2
+    raise LookupError("no control named %r in the active window" % name)
+
+
 def press(actions):
     for kind, what in actions:
         if kind == "key":
             subprocess.run(["xdotool", "key", "--clearmodifiers", what], check=True)
+        elif kind == "click":
+            x, y = centre_of(what)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                           check=True)
         else:
             subprocess.run(["xdotool", "type", "--delay", "60", "--", what], check=True)
         time.sleep(0.25)
@@ -187,7 +231,12 @@ def main():
             # The window appears on its own.
             time.sleep(2)
             offset = 0
-        press(actions)
+        try:
+            press(actions)
+        except LookupError as error:
+            print("FAIL  %-28s %s" % (what, error))
+            failures += len(phrases)
+            continue
         text = wait_for_speech(offset, phrases)
         said = " | ".join(line.strip() for line in text.splitlines() if line.strip())
         for phrase in phrases:

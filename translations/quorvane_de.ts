@@ -136,10 +136,6 @@
         <translation>Formel</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 gleich R3 mal R2 geteilt durch R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Hauptmenü</translation>
     </message>
@@ -232,6 +228,11 @@ Version 1.0, October 2022</source>
 Messbrücken: Wheatstone-Brücke, Maxwell-Brücke, Hay-Brücke, Schering-Brücke, Wien-Brücke.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, Oktober 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich R3 mal dem Quotienten aus R2 und R1</translation>
     </message>
 </context>
 <context>
@@ -332,16 +333,8 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formel für R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 gleich Omega Quadrat mal C1 Quadrat mal R1 mal R2 mal R3, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Formel für L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 gleich R2 mal R3 mal C1, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -350,6 +343,16 @@ Version 1.0, Oktober 2022</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich Omega Quadrat mal C1 Quadrat mal R1 mal R2 mal R3, geteilt durch die Summe aus 1 und dem Produkt aus Omega Quadrat, R1 Quadrat und C1 Quadrat</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 gleich R2 mal R3 mal C1, geteilt durch die Summe aus 1 und dem Produkt aus Omega Quadrat, R1 Quadrat und C1 Quadrat</translation>
     </message>
 </context>
 <context>
@@ -451,6 +454,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 gleich R2 mal R3 geteilt durch R1, und L4 gleich C1 mal R2 mal R3</translation>
     </message>
     <message>
@@ -569,10 +573,6 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formeln</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 gleich R2 mal C1 geteilt durch C3, und C4 gleich C3 mal R1 geteilt durch R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Rechnen</translation>
     </message>
@@ -584,6 +584,11 @@ Version 1.0, Oktober 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  und  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich R2 mal dem Quotienten aus C1 und C3, und C4 gleich C3 mal dem Quotienten aus R1 und R2</translation>
     </message>
 </context>
 <context>
@@ -676,16 +681,17 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formel</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f gleich 1 geteilt durch 2 Pi mal die Wurzel aus R1 mal R3 mal C1 mal C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Rechnen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f gleich 1 geteilt durch das Produkt aus 2 Pi und der Quadratwurzel des Produkts aus R1, R3, C1 und C3</translation>
     </message>
 </context>
 <context>

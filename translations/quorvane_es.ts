@@ -136,10 +136,6 @@
         <translation>Fórmula</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 es igual a R3 por R2 dividido entre R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menú principal</translation>
     </message>
@@ -232,6 +228,11 @@ Version 1.0, October 2022</source>
 Puentes de medida: puente de Wheatstone, puente de Maxwell, puente de Hay, puente de Schering, puente de Wien.<byte value="xd"/>
 <byte value="xd"/>
 Versión 1.0, octubre de 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a R3 por el cociente de R2 entre R1</translation>
     </message>
 </context>
 <context>
@@ -332,16 +333,8 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmula de R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 es igual a omega al cuadrado por C1 al cuadrado por R1 por R2 por R3, dividido entre 1 más omega al cuadrado por R1 al cuadrado por C1 al cuadrado</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Fórmula de L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 es igual a R2 por R3 por C1, dividido entre 1 más omega al cuadrado por R1 al cuadrado por C1 al cuadrado</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -350,6 +343,16 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a omega al cuadrado por C1 al cuadrado por R1 por R2 por R3, dividido entre la suma de 1 y el producto de omega al cuadrado, R1 al cuadrado y C1 al cuadrado</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 es igual a R2 por R3 por C1, dividido entre la suma de 1 y el producto de omega al cuadrado, R1 al cuadrado y C1 al cuadrado</translation>
     </message>
 </context>
 <context>
@@ -451,6 +454,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 es igual a R2 por R3 dividido entre R1, y L4 es igual a C1 por R2 por R3</translation>
     </message>
     <message>
@@ -569,10 +573,6 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmulas</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 es igual a R2 por C1 dividido entre C3, y C4 es igual a C3 por R1 dividido entre R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
@@ -584,6 +584,11 @@ Versión 1.0, octubre de 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  y  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a R2 por el cociente de C1 entre C3, y C4 es igual a C3 por el cociente de R1 entre R2</translation>
     </message>
 </context>
 <context>
@@ -676,16 +681,17 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmula</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f es igual a 1 dividido entre 2 pi por la raíz cuadrada de R1 por R3 por C1 por C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f es igual a 1 dividido entre el producto de 2 pi y la raíz cuadrada del producto de R1, R3, C1 y C3</translation>
     </message>
 </context>
 <context>

@@ -136,10 +136,6 @@
         <translation>Formule</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 égale R3 fois R2 divisé par R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menu principal</translation>
     </message>
@@ -232,6 +228,11 @@ Version 1.0, October 2022</source>
 Ponts de mesure&#xa0;: pont de Wheatstone, pont de Maxwell, pont de Hay, pont de Schering, pont de Wien.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, octobre 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale R3 fois le quotient de R2 par R1</translation>
     </message>
 </context>
 <context>
@@ -332,16 +333,8 @@ Version 1.0, octobre 2022</translation>
         <translation>Formule de R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 égale oméga carré fois C1 carré fois R1 fois R2 fois R3, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Formule de L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 égale R2 fois R3 fois C1, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -350,6 +343,16 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale oméga carré fois C1 carré fois R1 fois R2 fois R3, divisé par la somme de 1 et du produit d&apos;oméga carré, de R1 carré et de C1 carré</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 égale R2 fois R3 fois C1, divisé par la somme de 1 et du produit d&apos;oméga carré, de R1 carré et de C1 carré</translation>
     </message>
 </context>
 <context>
@@ -451,6 +454,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 égale R2 fois R3 divisé par R1, et L4 égale C1 fois R2 fois R3</translation>
     </message>
     <message>
@@ -569,10 +573,6 @@ Version 1.0, octobre 2022</translation>
         <translation>Formules</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 égale R2 fois C1 divisé par C3, et C4 égale C3 fois R1 divisé par R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
@@ -584,6 +584,11 @@ Version 1.0, octobre 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  et  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale R2 fois le quotient de C1 par C3, et C4 égale C3 fois le quotient de R1 par R2</translation>
     </message>
 </context>
 <context>
@@ -676,16 +681,17 @@ Version 1.0, octobre 2022</translation>
         <translation>Formule</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f égale 1 divisé par 2 pi fois la racine carrée de R1 fois R3 fois C1 fois C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f égale 1 divisé par le produit de 2 pi et de la racine carrée du produit de R1, R3, C1 et C3</translation>
     </message>
 </context>
 <context>
