@@ -463,45 +463,46 @@ private slots:
     void shouldSpeakMenuItemsWithTheirStates_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shown"); // with the letter of its mnemonic
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<bool>("checked");
         const auto box = QAccessible::CheckBox;
         QTest::newRow("kilohms") << "mOptionsRKiloOhm"
-                                 << "kΩ"
+                                 << "&kΩ"
                                  << "kilohms" << box << true;
         QTest::newRow("ohms") << "mOptionsROhm"
-                              << "Ω"
+                              << "&Ω"
                               << "ohms" << box << false;
         QTest::newRow("microfarads") << "mOptionsCMicro"
-                                     << "µF"
+                                     << "µ&F"
                                      << "microfarads" << box << true;
         QTest::newRow("nanofarads") << "mOptionsCNano"
-                                    << "nF"
+                                    << "&nF"
                                     << "nanofarads" << box << false;
         QTest::newRow("henries") << "mOptionsLHenry"
-                                 << "H"
+                                 << "&H"
                                  << "henries" << box << false;
         QTest::newRow("millihenries") << "mOptionsLMilliHenry"
-                                      << "mH"
+                                      << "&mH"
                                       << "millihenries" << box << true;
         QTest::newRow("integer") << "mOptionsDecimals0"
-                                 << "Integer"
+                                 << "&Integer"
                                  << "Integer" << box << false;
         QTest::newRow("3 decimals") << "mOptionsDecimals3"
-                                    << "3 decimals"
+                                    << "&3 decimals"
                                     << "3 decimals" << box << true;
         QTest::newRow("keep input") << "mOptionsKeepInput"
-                                    << "Keep input values"
+                                    << "&Keep input values"
                                     << "Keep input values" << box << true;
         QTest::newRow("command") << "mBridgeExit"
-                                 << "Exit"
+                                 << "E&xit"
                                  << "Exit" << QAccessible::MenuItem << false;
     }
 
     // A checkable item is a check box, so that its state is spoken checked
-    // or not; a unit is spoken in words while the menu shows its symbol; and
+    // or not; a unit is spoken in words while the menu shows its symbol; no
+    // name carries the "&" of the item's letter; and
     // each item is where its menu says it is.
     void shouldSpeakMenuItemsWithTheirStates()
     {

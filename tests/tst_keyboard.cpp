@@ -6,6 +6,7 @@
 // menus, and Alt with a letter typing nothing.
 
 #include "testsupport.h"
+#include "texts.h"
 
 #include <QColor>
 #include <QImage>
@@ -108,6 +109,21 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
     Keys({Qt::Key_Return});
     QVERIFY(ran);
     QVERIFY(!window->isVisible());
+}
+
+// What `picture` shows with every menu title and item written without its
+// letter's mark, as the menus were before they had letters.
+QImage WithoutLetters(const std::function<QImage()> &picture)
+{
+    QList<std::pair<QAction *, QString>> texts;
+    for (QAction *action : fBridges->findChildren<QAction *>()) {
+        texts.append({action, action->text()});
+        action->setText(WithoutMnemonic(action->text()));
+    }
+    const QImage shown = picture();
+    for (const auto &[action, text] : texts)
+        action->setText(text);
+    return shown;
 }
 
 void TypeInTabOrder(const QStringList &texts)
@@ -524,7 +540,149 @@ private slots:
         if (alt)
             QTest::keyRelease(box, Qt::Key_Alt);
         QCOMPARE(box->text(), after);
+        // Alt with a menu's letter opens that menu, and no other key does;
+        // closed again, the focus is back in the box.
+        if (QApplication::activePopupWidget()) {
+            QAction *opened = MenuBar()->activeAction();
+            QVERIFY(opened);
+            QCOMPARE(QKeySequence::mnemonic(opened->text()),
+                     QKeySequence(QKeyCombination(Qt::AltModifier, key)));
+            Keys({Qt::Key_F10});
+        }
         QVERIFY(IsBackIn(box)); // and the released Alt did not open the bar
+    }
+
+    void shouldOpenEachMenuWithAltAndItsLetter_data()
+    {
+        QTest::addColumn<Qt::Key>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+B") << Qt::Key_B << "mBridge";
+        QTest::newRow("Alt+O") << Qt::Key_O << "mOptions";
+        QTest::newRow("Alt+H") << Qt::Key_H << "mHelp";
+    }
+
+    // The menu opens on its first item, in the bar's keyboard mode, so that
+    // the arrows, the letters and Esc go on from there.
+    void shouldOpenEachMenuWithAltAndItsLetter()
+    {
+        QFETCH(Qt::Key, letter);
+        QFETCH(QString, menu);
+        auto *box = Find<QLineEdit>(fBridges, "edR1");
+        box->setText(QStringLiteral("12"));
+        QTest::keyClick(box, letter, Qt::AltModifier);
+        auto *opened = Find<QMenu>(fBridges, qPrintable(menu));
+        QCOMPARE(QApplication::activePopupWidget(), opened);
+        QCOMPARE(opened->activeAction(), opened->actions().first());
+        QCOMPARE(MenuBar()->activeAction(), opened->menuAction());
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        Keys({Qt::Key_Escape});
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(MenuBar()->activeAction(), opened->menuAction());
+        Keys({Qt::Key_Escape});
+        QVERIFY(IsBackIn(box));
+    }
+
+    // The letters lead through the menus: an item's letter chooses it, a
+    // submenu's opens it.
+    void shouldChooseItemsByTheirLetters()
+    {
+        auto *box = Find<QLineEdit>(fBridges, "edR1");
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        Keys({Qt::Key_D});
+        QCOMPARE(QApplication::activePopupWidget(), Find<QMenu>(fBridges, "mOptionsDecimals"));
+        Keys({Qt::Key_1});
+        QVERIFY(Find<QAction>(fBridges, "mOptionsDecimals1")->isChecked());
+        QVERIFY(IsBackIn(box));
+        Type(fBridges, "edR1", QStringLiteral("3"));
+        Type(fBridges, "edR2", QStringLiteral("1"));
+        Type(fBridges, "edR3", QStringLiteral("1"));
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.3"));
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        Keys({Qt::Key_D, Qt::Key_3});
+        QVERIFY(Find<QAction>(fBridges, "mOptionsDecimals3")->isChecked());
+
+        DialogAnswerer about;
+        QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+        Keys({Qt::Key_A});
+        QCOMPARE(about.seen.title, QStringLiteral("About \"Quorvane\""));
+    }
+
+    void shouldOpenABridgeWindowByItsLetters()
+    {
+        QDialog *maxwell = BridgeWindow("fMaxwell");
+        ActivationSpy spy(maxwell);
+        bool shown = false;
+        QTimer drive;
+        drive.setSingleShot(true);
+        QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
+            shown = spy.waitUntilOnTop();
+            if (QWidget *window = QApplication::activeModalWidget())
+                window->close();
+        });
+        QTest::keyClick(Find(fBridges, "edR1"), Qt::Key_B, Qt::AltModifier);
+        drive.start(0);
+        Keys({Qt::Key_M});
+        QVERIFY(shown);
+        QVERIFY(!maxwell->isVisible());
+    }
+
+    // At rest the bar looks as it would without its letters; while Alt is
+    // held, and while the bar is used from the keyboard, the letters are
+    // underlined.
+    void shouldUnderlineTheLettersOnlyWhileAltIsHeldOrTheBarIsInUse()
+    {
+        const QImage plain = WithoutLetters([] { return MenuBar()->grab().toImage(); });
+        auto bar = [] { return MenuBar()->grab().toImage(); };
+        QCOMPARE(bar(), plain);
+
+        QWidget *box = Find(fBridges, "edR1");
+        QTest::keyPress(box, Qt::Key_Alt);
+        QVERIFY(bar() != plain);
+        // A key that is no menu's letter, then Alt released (the click
+        // releases the Alt it holds): at rest again.
+        QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+
+        // Alt alone enters the bar, which keeps its letters until it is left.
+        QTest::keyPress(box, Qt::Key_Alt);
+        QTest::keyRelease(box, Qt::Key_Alt);
+        QVERIFY(MenuBar()->hasFocus());
+        QVERIFY(bar() != WithoutLetters(bar));
+        TapAlt();
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+
+        Keys({Qt::Key_F10});
+        QVERIFY(MenuBar()->hasFocus());
+        QVERIFY(bar() != WithoutLetters(bar));
+        Keys({Qt::Key_Escape});
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+    }
+
+    // A menu opened with the mouse shows no letters, one opened from the
+    // keyboard shows them.
+    void shouldUnderlineTheLettersInMenusOpenedFromTheKeyboard()
+    {
+        auto *menu = Find<QMenu>(fBridges, "mBridge");
+        auto picture = [menu] { return menu->grab().toImage(); };
+        QTest::mouseClick(MenuBar(), Qt::LeftButton, {},
+                          MenuBar()->actionGeometry(menu->menuAction()).center());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        const QImage byMouse = picture();
+        QCOMPARE(byMouse, WithoutLetters(picture));
+        menu->close();
+        QVERIFY(!MenuBar()->hasFocus());
+
+        QTest::keyClick(Find(fBridges, "edR1"), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QVERIFY(picture() != WithoutLetters(picture));
+        Keys({Qt::Key_F10});
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
     }
 };
 

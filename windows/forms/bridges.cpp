@@ -59,7 +59,8 @@ TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent)
 
 void TfBridges::NameAfterMenuItem(QWidget &window, const char *menuItem) const
 {
-    window.setAccessibleName(findChild<QAction *>(QLatin1String(menuItem))->text());
+    window.setAccessibleName(
+        WithoutMnemonic(findChild<QAction *>(QLatin1String(menuItem))->text()));
 }
 
 TfBridges::~TfBridges()
