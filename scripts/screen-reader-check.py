@@ -32,6 +32,14 @@ def type_text(text):
     return [("type", text)]
 
 
+def with_alt(letter):
+    """Alt held down while the letter is pressed, as a hand does it.  (A
+    chord of no time at all, as `xdotool key alt+b` sends it, is now and then
+    taken for Alt pressed alone while a screen reader listens: Qt hands each
+    key to the screen reader first and delivers it once that has answered.)"""
+    return [("keydown", "alt"), ("keyheld", letter), ("keyup", "alt")]
+
+
 def click(name):
     """A click on the control of the active window with this accessible
     name, as with a mouse: the way to a box that Tab does not reach."""
@@ -69,8 +77,10 @@ STEPS = [
     ("close the menus", key("Escape", "Escape", "Escape"),
      ["Resistance R1, kilohms text 10000"]),
     # Maxwell: R4 = R2 R3 / R1 and L4 = C1 R2 R3.
-    ("open the Maxwell bridge", menu("Down", "Down", "Return"),
-     ["Maxwell bridge dialog", "Frequency f, hertz"]),
+    # Alt and a menu's letter, then an item's letter, with names spoken
+    # without the letters' marks.
+    ("Alt+B opens Bridge", with_alt("b"), ["Wheatstone bridge"]),
+    ("M opens the Maxwell bridge", key("m"), ["Maxwell bridge dialog", "Frequency f, hertz"]),
     ("Maxwell R2", key("Tab"), ["Resistance R2, kilohms"]),
     ("Maxwell R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
     ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
@@ -202,6 +212,10 @@ def press(actions):
     for kind, what in actions:
         if kind == "key":
             subprocess.run(["xdotool", "key", "--clearmodifiers", what], check=True)
+        elif kind in ("keydown", "keyup"):
+            subprocess.run(["xdotool", kind, what], check=True)
+        elif kind == "keyheld":  # with the modifiers held down as they are
+            subprocess.run(["xdotool", "key", what], check=True)
         elif kind == "click":
             x, y = centre_of(what)
             subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
