@@ -3,6 +3,8 @@
 
 #include "accessibleedit.h"
 
+#include "accessiblecalculate.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -172,7 +174,11 @@ QAccessibleInterface *EditFactory(const QString &key, QObject *object)
 {
     if (key != QLatin1String("QLineEdit"))
         return nullptr;
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit)
+        return nullptr;
+    // An input box presses "Calculate" with Enter, and hears its results.
+    if (edit->isReadOnly())
         return new AccessibleEdit(edit);
-    return nullptr;
+    return new Announcing<AccessibleEdit>(edit);
 }

@@ -10,6 +10,9 @@
 // The unit in words ("kilohms"), for a symbol that is one of the units, or
 // nothing.
 QString SpokenWords(const QString &symbol);
+// The unit in words after the number `number` as it is written: "1
+// kilohm", "4.5 kilohms".
+QString SpokenWordsAfter(const QString &number, const QString &symbol);
 
 // A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&".
 QString WithoutMnemonic(const QString &text);

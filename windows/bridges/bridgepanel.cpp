@@ -10,6 +10,7 @@
 #include "bridgetable.h"
 #include "checkedarithmetic.h"
 #include "look/captions.h"
+#include "look/keyboardaccess.h"
 #include "look/layoutscaling.h"
 #include "numberwriting.h"
 
@@ -100,6 +101,9 @@ void BridgePanel::Create()
     for (const ValueBox &box : Boxes())
         InputEdits.push_back(box.edit);
     ParamValues.assign(InputEdits.size(), 0);
+    QList<QWidget *> pressing{widgets.calculate};
+    pressing.append(QList<QWidget *>(InputEdits.begin(), InputEdits.begin() + InputCount()));
+    PressOnEnter(widgets.calculate, pressing);
 
     ShownResistanceFactor = calc::ResistanceUnits.large.factor;
     ShownCapacitanceFactor = calc::CapacitanceUnits.large.factor;

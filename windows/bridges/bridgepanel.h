@@ -65,8 +65,9 @@ public:
     BridgePanel(const Bridge &bridge, PanelWidgets widgets);
 
     // Once, as the window is made: the picture named, subscripts in the
-    // description, the formulas and the captions, InputEdits filled, and the
-    // units shown those of the defaults.
+    // description, the formulas and the captions, InputEdits filled, Enter in
+    // an input pressing "Calculate", and the units shown those of the
+    // defaults.
     void Create();
     // The main window's settings; a bridge without an inductance box takes
     // no inductance unit.

@@ -3,6 +3,7 @@
 
 #include "bridges.h"
 
+#include "accessibility/spokenwords.h"
 #include "app/unexpectederror.h"
 #include "bridgetable.h"
 #include "bridgewindow.h"
@@ -72,7 +73,7 @@ QAction *TfBridges::MenuItem(const Bridge &bridge) const
 
 void TfBridges::NameAfterMenuItem(QWidget &window, const Bridge &bridge) const
 {
-    window.setAccessibleName(MenuItem(bridge)->text());
+    window.setAccessibleName(WithoutMnemonic(MenuItem(bridge)->text()));
 }
 
 AcBridgeWindow *TfBridges::Window(const Bridge &bridge)
