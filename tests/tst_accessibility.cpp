@@ -364,25 +364,27 @@ private slots:
         QTest::addColumn<QString>("pressedIn");  // Space on the button, Enter in a box
         QTest::addColumn<QString>("announcement");
         RowsPerWindow rows;
-        rows.newRow("Wheatstone", "fBridges") << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
-            << "btCalc"
+        rows.newRow("Wheatstone", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "btCalc"
             << "Resistance R4: 4.5 kilohms";
-        rows.newRow("Wheatstone, Enter in a box", "fBridges") << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
+        rows.newRow("Wheatstone, Enter in a box", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
             << "Resistance R4: 4.5 kilohms";
-        rows.newRow("Wheatstone, small exponent", "fBridges") << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
-            << "btCalc"
+        rows.newRow("Wheatstone, small exponent", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"} << "btCalc"
             << "Resistance R4: 1.00 times ten to the minus 6 kilohms";
-        rows.newRow("Wheatstone, large exponent", "fBridges") << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"}
-            << "edR1"
+        rows.newRow("Wheatstone, large exponent", "fBridges")
+            << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"} << "edR1"
             << "Resistance R4: 1 times ten to the 15 kilohms";
-        rows.newRow("Maxwell, in the order written", "fMaxwell") << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "btCalc"
+        rows.newRow("Maxwell, in the order written", "fMaxwell")
+            << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"} << "btCalc"
             << "Inductance L4: 1000 millihenries; Resistance R4: 0.5 kilohms";
-        rows.newRow("Schering, one kilohm", "fSchering") << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
-            << "edC1"
+        rows.newRow("Schering, one kilohm", "fSchering")
+            << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"} << "edC1"
             << "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm";
-        rows.newRow("Wien, Enter in a box", "fWien") << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
-                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+        rows.newRow("Wien, Enter in a box", "fWien")
+            << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                           "edC3", "0.01", "edR1", "10", "edR3", "10"}
             << "edR2"
             << "Frequency f: 1591.549 hertz";
         rows.newRow("Hay", "fHay")
