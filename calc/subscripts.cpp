@@ -29,4 +29,17 @@ std::string SubscriptIndices(const std::string &text)
     return s;
 }
 
+std::string PlainIndices(const std::string &text)
+{
+    std::string s = text;
+    for (std::size_t i = 1; i < Subscripts.size(); ++i) {
+        const std::string &subscript = Subscripts[i];
+        for (std::size_t pos = s.find(subscript); pos != std::string::npos;
+             pos = s.find(subscript, pos + 1)) {
+            s.replace(pos, subscript.size(), 1, static_cast<char>('0' + i));
+        }
+    }
+    return s;
+}
+
 } // namespace calc

@@ -14,5 +14,8 @@ namespace calc {
 extern const std::array<std::string, 5> Subscripts;
 // R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 with their digits as subscripts.
 std::string SubscriptIndices(const std::string &text);
+// The same names with the subscript digits of Subscripts written as plain
+// digits again, as a screen reader is to say them.
+std::string PlainIndices(const std::string &text);
 
 } // namespace calc

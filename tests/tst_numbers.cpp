@@ -134,6 +134,8 @@ private slots:
     void subscriptTable();
     void subscriptIndices_data();
     void subscriptIndices();
+    void plainIndices_data();
+    void plainIndices();
 };
 
 void TestNumbers::initTestCase()
@@ -789,6 +791,26 @@ void TestNumbers::subscriptIndices()
     const std::string once = calc::SubscriptIndices(str(text));
     QCOMPARE(QString::fromStdString(once), result);
     QCOMPARE(q(calc::SubscriptIndices(once)), q(once)); // nothing left to replace
+    QCOMPARE(q(calc::PlainIndices(once)), text);
+}
+
+void TestNumbers::plainIndices_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("each digit of the table") << q("C₁ + C₂ + C₃ + C₄") << "C1 + C2 + C3 + C4";
+    QTest::newRow("after any letter") << q("x₁ ω₂") << "x1 ω2";
+    QTest::newRow("side by side") << q("R₁₂") << "R12";
+    QTest::newRow("digits outside the table") << q("x₀ y₅ z₉") << q("x₀ y₅ z₉");
+}
+
+void TestNumbers::plainIndices()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+
+    QCOMPARE(q(calc::PlainIndices(str(text))), result);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

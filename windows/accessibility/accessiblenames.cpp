@@ -4,6 +4,7 @@
 #include "accessiblenames.h"
 
 #include "spokenwords.h"
+#include "subscripts.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,14 +18,9 @@
 namespace {
 
 // Subscript digits are read as "subscript one" or not at all.
-QString PlainDigits(QString text)
+QString PlainDigits(const QString &text)
 {
-    constexpr char16_t SubscriptZero = u'\u2080';
-    for (QChar &c : text) {
-        if (c.unicode() >= SubscriptZero && c.unicode() <= SubscriptZero + 9)
-            c = QChar(u'0' + (c.unicode() - SubscriptZero));
-    }
-    return text;
+    return QString::fromStdString(calc::PlainIndices(text.toStdString()));
 }
 
 QString Spoken(const QString &caption)
