@@ -200,10 +200,9 @@ void BridgePanel::Reset()
 
 void BridgePanel::Calculate()
 {
-    QString errorText;
     const int inputCount = InputCount();
-    ReadParameters(InputEdits, inputCount, bridge.firstBoxOptional, ParamValues, errorText);
-    if (!errorText.isEmpty())
+    if (ReadParameters(InputEdits, inputCount, bridge.firstBoxOptional, ParamValues) !=
+        InputCheck::Valid)
         return;
     calc::Components known;
     for (int i = 0; i < inputCount; ++i)
