@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -285,6 +286,17 @@ private slots:
     {
         DestroyWindows();
         InstallTranslations({QStringLiteral("en")});
+    }
+
+    // The program speaks the language of every catalogue there is, and no other.
+    void shouldOfferTheLanguageOfEveryCatalogue()
+    {
+        QStringList catalogued;
+        for (const QString &file :
+             QDir(TranslationsDir).entryList({QStringLiteral("quorvane_*.ts")}, QDir::Files))
+            catalogued << file.sliced(9, file.size() - 12);
+        QVERIFY(!catalogued.isEmpty());
+        QCOMPARE(TranslatedLanguages(), catalogued);
     }
 
     void shouldChooseTheDesktopsFirstTranslatedLanguage_data()

@@ -6,12 +6,14 @@
 #include "look/pictures.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
 
-// Where the build puts the compiled catalogues among the resources.
+// Where the build puts the compiled catalogues among the resources, one for
+// each catalogue it lists.
 QString ProgramCatalogue(const QString &language)
 {
     return QStringLiteral(":/i18n/quorvane_%1.qm").arg(language);
@@ -33,11 +35,18 @@ QTranslator &QtTranslator()
 
 QStringList TranslatedLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+    // The catalogues compiled in, by the name ProgramCatalogue gives them.
+    QStringList languages;
+    const QString prefix = QStringLiteral("quorvane_");
+    const QString suffix = QStringLiteral(".qm");
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({prefix + u'*' + suffix}))
+        languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return languages;
 }
 
 QString ChosenLanguage(const QStringList &uiLanguages)
 {
+    const QStringList translated = TranslatedLanguages();
     for (const QString &name : uiLanguages) {
         // "de-AT", "de_AT.UTF-8" and "de" are all German.  (No regular
         // expression: compiling one costs more memory at start-up than the
@@ -50,7 +59,7 @@ QString ChosenLanguage(const QStringList &uiLanguages)
         if (code == QLatin1String("C") || code == QLatin1String("POSIX") ||
             QLocale::codeToLanguage(code) == QLocale::English)
             return {};
-        if (TranslatedLanguages().contains(code.toLower()))
+        if (translated.contains(code.toLower()))
             return code.toLower();
     }
     return {};
