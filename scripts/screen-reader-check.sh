@@ -88,12 +88,10 @@ for tool in Xvfb dbus-run-session openbox speech-dispatcher spd-say orca xdotool
 done
 
 work=$(mktemp -d)
-xvfb=
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 finish() {
-    if [[ -n "$xvfb" ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_xvfb
     if [[ -n "${QUORVANE_SR_KEEP:-}" ]]; then
         echo "screen-reader-check: logs in $work" >&2
     else
@@ -142,18 +140,6 @@ touch "$work/spoken.txt"
 # Orca's own settings: speech on, nothing asked at start.
 mkdir -p "$XDG_DATA_HOME/orca"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/log/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-    echo "screen-reader-check: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb 1280x1024 "" "$work/log/xvfb.log"
 
 timeout 240 dbus-run-session -- "$0" --in-session "$work" "$program"

@@ -14,9 +14,8 @@
 #                             on a 1920 x 1200 screen at 120 dpi.
 # It also prints where each window stands on the screen.
 #
-# Usage: scripts/screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
+# Usage: scripts/screenshots.sh [BUILD_DIR]
 #   BUILD_DIR       configured build directory (default: build)
-#   DISPLAY_NUMBER  X display for the virtual screens (default: 99)
 # Needs the Debian packages xvfb, openbox, x11-xserver-utils and qt6ct;
 # optipng, when installed, shrinks the pictures losslessly.
 set -euo pipefail
@@ -27,7 +26,6 @@ case "$build" in
     /*) ;;
     *) build="$root/$build" ;;
 esac
-display="${2:-99}"
 docs="$root/docs"
 
 for command in Xvfb openbox xrdb qt6ct; do
@@ -41,27 +39,21 @@ cmake --build "$build" --target windowshot
 tool="$build/tools/screenshots/windowshot"
 
 settings="$(mktemp -d)"
-server=""
 manager=""
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 
 stop_screen() {
     [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
     manager=""
-    server=""
+    stop_xvfb
 }
 trap 'stop_screen; rm -rf "$settings"' EXIT
 
 # start_screen WIDTHxHEIGHT DPI
 start_screen() {
-    Xvfb ":$display" -screen 0 "$1x24" -dpi "$2" -nolisten tcp -noreset &
-    server=$!
-    for _ in $(seq 50); do
-        DISPLAY=":$display" xrdb -query >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    echo "Xft.dpi: $2" | DISPLAY=":$display" xrdb -nocpp -merge
-    DISPLAY=":$display" openbox >/dev/null 2>&1 &
+    start_xvfb "$1" "$2"
+    openbox >/dev/null 2>&1 &
     manager=$!
     sleep 1
 }
@@ -71,7 +63,7 @@ mapfile -t windows < <("$tool" --list | tr ' ' ':')
 
 start_screen 1920x1200 192
 for entry in "${windows[@]}"; do
-    DISPLAY=":$display" "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
+    "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
 done
 stop_screen
 
@@ -88,7 +80,7 @@ general="Liberation Sans,9,-1,5,50,0,0,0,0,0"
 CONF
 start_screen 1920x1200 120
 for entry in "${windows[@]}"; do
-    DISPLAY=":$display" XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
+    XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
         "$tool" "${entry%%:*}" "$docs/dark-${entry#*:}-window.png"
 done
 stop_screen
@@ -96,7 +88,7 @@ stop_screen
 start_screen 1920x1200 120
 # The two windows the README shows in German.
 for entry in fBridges:main fHay:hay; do
-    DISPLAY=":$display" LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= \
+    LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= \
         "$tool" "${entry%%:*}" "$docs/de-${entry#*:}-window.png"
 done
 stop_screen
