@@ -81,7 +81,9 @@ read -r windows parented < <(awk '
         match($0, /xdg_toplevel@[0-9]+/); delete open[substr($0, RSTART, RLENGTH)]
     }
     END { print windows + 0, parented + 0 }' "$runtime/protocol.log")
-rows=4
+# As many rows as the test has: one for each bridge window.
+rows=$(QT_QPA_PLATFORM=offscreen "$build/tests/tst_acbridges" -datatags 2>/dev/null |
+    grep -c " shouldStandAboveTheWindowItCameFrom ")
 if ((windows == 4 * rows && parented == 3 * rows)); then
     echo "PASS  set_parent for every bridge window and dialog ($parented of $windows windows)"
 else
