@@ -58,18 +58,30 @@ struct DesignFont {
     bool italic = false;
     bool underline = false;
 
-    // At `share` of the density's scale.  Every property is the control's
+    // At `share` of the scale `density`.  Every property is the control's
     // own, so that no font the desktop sets, for the application or for a
     // kind of control, reaches it.
-    QFont At(double share) const
+    QFont At(double density, double share) const
     {
         QFont font(LayoutTypeface());
-        font.setPointSizeF(height * PointsPerDesignPixel * share);
+        font.setPointSizeF(PointSize(density, share));
         font.setBold(bold);
         font.setItalic(italic);
         font.setUnderline(underline);
         font.setResolveMask(QFont::AllPropertiesResolved);
         return font;
+    }
+
+    // Qt draws a font in whole logical pixels, the nearest to its size.  A
+    // window scaled down to fit takes the whole number at or below its share
+    // of the density's font, so that no text grows against its control and
+    // every text that fits at the density's scale still fits.
+    double PointSize(double density, double share) const
+    {
+        if (share == 1.0)
+            return height * PointsPerDesignPixel;
+        const double pixels = std::floor(std::round(height * density) * share + 1e-9);
+        return pixels * PointsPerDesignPixel / density;
     }
 };
 
@@ -164,9 +176,9 @@ private:
         }
         density = newDensity;
         share = newShare;
-        window->setFont(windowFont.At(share));
+        window->setFont(windowFont.At(density, share));
         for (const Control &control : controls) {
-            control.widget->setFont(control.font.At(share));
+            control.widget->setFont(control.font.At(density, share));
             control.widget->setGeometry(Scaled(control.geometry, Scale()));
             if (auto *label = qobject_cast<QLabel *>(control.widget))
                 FitToText(label);
