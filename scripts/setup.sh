@@ -32,6 +32,9 @@ if [[ $scope == all ]]; then
     packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)
     # A Wayland compositor for the window tests on Wayland (scripts/wayland-check.sh).
     packages+=(weston)
+    # The settings tool of desktops without Qt settings of their own, whose
+    # fonts and style the window tests run under too.
+    packages+=(qt6ct)
 fi
 
 missing=()
