@@ -93,7 +93,8 @@ DesignFont DesignFontOf(const QWidget *widget, int windowHeight)
     const uint own = font.resolveMask();
     const QVariant height = widget->property("fontHeight");
     return {height.isValid() ? height.toInt() : windowHeight,
-            (own & QFont::WeightResolved) && font.bold(), (own & QFont::StyleResolved) && font.italic(),
+            (own & QFont::WeightResolved) && font.bold(),
+            (own & QFont::StyleResolved) && font.italic(),
             (own & QFont::UnderlineResolved) && font.underline()};
 }
 
@@ -111,6 +112,7 @@ public:
     WindowLayout(QWidget *window, QWidget *client)
         : QObject(window), window(window),
           menuBar(window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly)),
+          // Every layout gives its window a font height.
           windowFont(DesignFontOf(window, 0)), designClient(window->size())
     {
         // The layout stores the window's outer size, the menu bar included.
@@ -121,7 +123,8 @@ public:
         }
         const auto widgets = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
         for (QWidget *control : widgets)
-            controls.push_back({control, control->geometry(), DesignFontOf(control, windowFont.height)});
+            controls.push_back(
+                {control, control->geometry(), DesignFontOf(control, windowFont.height)});
     }
 
     // At the density of the window's screen, as far below it as its frame
@@ -183,10 +186,9 @@ private:
             if (auto *label = qobject_cast<QLabel *>(control.widget))
                 FitToText(label);
         }
-        const QSize size = Size().At(Scale());
         if (menuBar)
-            menuBar->setFixedHeight(size.height() - Scaled(designClient.height(), Scale()));
-        window->resize(size);
+            menuBar->setFixedHeight(BarHeight());
+        window->resize(Size().At(Scale()));
         // Drawn anew for the new size; a window not shown yet gets its
         // pictures when it is.
         if (window->isVisible())
@@ -200,12 +202,18 @@ private:
     {
         if (!menuBar)
             return;
-        const int height = Size().At(Scale()).height() - Scaled(designClient.height(), Scale());
+        const int height = BarHeight();
         const int grown = height - menuBar->height();
         if (grown == 0)
             return;
         menuBar->setFixedHeight(height);
         window->resize(window->width(), window->height() + grown);
+    }
+
+    // As high as drawn or as its menus need, whichever is higher.
+    int BarHeight() const
+    {
+        return Size().At(Scale()).height() - Scaled(designClient.height(), Scale());
     }
 
     QWidget *window;
@@ -230,8 +238,7 @@ QSize LayoutSize::At(double scale) const
     return {Scaled(client.width(), scale), Scaled(client.height(), scale) + bar};
 }
 
-double FittingShare(const LayoutSize &layout, double densityScale, QMargins frame,
-                    QSize available)
+double FittingShare(const LayoutSize &layout, double densityScale, QMargins frame, QSize available)
 {
     const auto fits = [&](double share) {
         const QSize framed = layout.At(densityScale * share).grownBy(frame);

@@ -40,8 +40,7 @@ struct LayoutSize {
 // free area is `available` (logical pixels): 1 where its frame fits there,
 // else the largest share at which it does, but never less than
 // SmallestShare.
-double FittingShare(const LayoutSize &layout, double densityScale, QMargins frame,
-                    QSize available);
+double FittingShare(const LayoutSize &layout, double densityScale, QMargins frame, QSize available);
 
 // Turns a window built from its layout into screen pixels: geometry of the
 // window and of the controls on `client`, font heights (the `fontHeight`
