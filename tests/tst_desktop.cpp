@@ -6,19 +6,23 @@
 // control, and the style, at start and while the program runs.  Every
 // control keeps the typeface and the size its layout gives it; the menu bar
 // shows its three menus in every style.  Rows are named "setting/window".
+// Run under qt6ct (QT_QPA_PLATFORMTHEME=qt6ct), the test works on a copy of
+// the qt6ct settings in XDG_CONFIG_HOME and changes them as its settings
+// tool does while the program runs.
 
 #include "applicationstyle.h"
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -156,9 +160,34 @@ void CheckMenuBar(QMenuBar *menuBar)
 
 } // namespace
 
+// qt6ct's settings file under a settings folder.
+QString Qt6ctSettings(const QString &folder)
+{
+    return folder + QStringLiteral("/qt6ct/qt6ct.conf");
+}
+
+// Writes qt6ct's settings anew, as its settings tool does: a new file in
+// the old one's place, which qt6ct notices in the running program.
+bool WriteQt6ctSettings(const QString &folder, const QByteArray &settings)
+{
+    const QString path = Qt6ctSettings(folder);
+    QFile written(path + QStringLiteral(".new"));
+    if (!written.open(QIODevice::WriteOnly) || written.write(settings) != settings.size())
+        return false;
+    written.close();
+    return QFile::remove(path) && written.rename(path);
+}
+
 class TestDesktop : public QObject {
     Q_OBJECT
 
+public:
+    // qt6ct's settings folder, where the program runs under qt6ct.
+    explicit TestDesktop(QString qt6ctFolder) : qt6ctFolder(std::move(qt6ctFolder)) {}
+
+private:
+    QString qt6ctFolder;
+    QByteArray qt6ctSettings;
     QFont startFont;
     QString startStyle;
     QMap<QString, LayoutLook> layoutLooks;
@@ -218,6 +247,29 @@ private slots:
     {
         HideWindows();
         DestroyWindows();
+    }
+
+    // qt6ct, told of new settings while the program runs, gives the menus
+    // the desktop's new font and leaves the layouts' fonts alone.
+    void shouldKeepLayoutFontsWhenQt6ctChangesFont()
+    {
+        if (qt6ctFolder.isEmpty())
+            QSKIP("runs under qt6ct (QT_QPA_PLATFORMTHEME=qt6ct)");
+        QFile file(Qt6ctSettings(qt6ctFolder));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray settings = file.readAll();
+        file.close();
+        QVERIFY(WriteQt6ctSettings(qt6ctFolder, "[Appearance]\nstyle=Fusion\n\n[Fonts]\n"
+                                                "general=\"DejaVu Serif,16,-1,5,75,0,0,0,0,0\"\n"));
+        auto *menuBar = Find<QMenuBar>(fBridges, "mMenu");
+        QTRY_COMPARE(menuBar->fontInfo().family(), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(menuBar->fontInfo().pixelSize(),
+                 QFontInfo(QApplication::font(menuBar)).pixelSize());
+        QCoreApplication::processEvents();
+        CheckMenuBar(menuBar);
+        for (const char *window : WindowObjectNames)
+            CheckLayoutLook(window);
+        QVERIFY(WriteQt6ctSettings(qt6ctFolder, settings));
     }
 
     // Back to the desktop as it was at start; the program's font again.
@@ -315,5 +367,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDesktop)
+int main(int argc, char **argv)
+{
+    // Under qt6ct, its settings copied where the test may change them.
+    QTemporaryDir settings;
+    QString qt6ctFolder;
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("qt6ct")) {
+        qt6ctFolder = settings.path();
+        const QString given = Qt6ctSettings(qEnvironmentVariable("XDG_CONFIG_HOME"));
+        if (!QDir(qt6ctFolder).mkpath("qt6ct") ||
+            !QFile::copy(given, Qt6ctSettings(qt6ctFolder)))
+            qFatal("cannot copy %s", qPrintable(given));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(qt6ctFolder));
+    }
+    QApplication application(argc, argv);
+    TestDesktop test(qt6ctFolder);
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_desktop.moc"

@@ -142,7 +142,10 @@ protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
+        // A platform theme (qt6ct) that changes the desktop's font while the
+        // program runs tells only of a new theme.
         case QEvent::ApplicationFontChange:
+        case QEvent::ThemeChange:
             menuBar->setFont(MenuFont(menuBar));
             [[fallthrough]];
         case QEvent::StyleChange:
@@ -206,8 +209,17 @@ private:
         const int grown = height - menuBar->height();
         if (grown == 0)
             return;
+        const QRect frame = window->frameGeometry();
         menuBar->setFixedHeight(height);
         window->resize(window->width(), window->height() + grown);
+        // A framed window wholly in the free area stays in it, scaled anew
+        // where it must.
+        const QRect available = window->screen()->availableGeometry();
+        if (window->isVisible() && IsFramed(window) && available.contains(frame)) {
+            const QMargins margins = ExpectedFrame(window);
+            Apply(density, FittingShare(Size(), density, margins, available.size()));
+            window->move(PlacedFrame(frame.topLeft(), window->size(), margins, available));
+        }
     }
 
     // As high as drawn or as its menus need, whichever is higher.

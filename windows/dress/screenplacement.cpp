@@ -24,11 +24,6 @@ int Placed(int fixed, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(fixed, latestStart));
 }
 
-bool FrameKnown(const QWidget *window)
-{
-    return window->frameGeometry().size() != window->size();
-}
-
 // Before the window system has framed a window its frame is unknown; a title
 // bar and borders as the style draws them are a close guess.
 QMargins StyleFrame(const QWidget *window)
@@ -81,7 +76,7 @@ private:
         const QPoint fixed = fit(expected);
         const QPoint previous = std::exchange(
             requested, PlacedFrame(fixed, window->size(), expected, AvailableArea(window, fixed)));
-        if (!window->testAttribute(Qt::WA_WState_Created) || FrameKnown(window))
+        if (!window->testAttribute(Qt::WA_WState_Created) || IsFramed(window))
             window->move(requested);
         else if (requested != previous || window->size() != size)
             // Qt hands the window system the position of a window it has made
@@ -133,11 +128,16 @@ QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const 
             Placed(fixed.y(), frame.height(), available.y(), available.height())};
 }
 
+bool IsFramed(const QWidget *window)
+{
+    return window->frameGeometry().size() != window->size();
+}
+
 QMargins ExpectedFrame(const QWidget *window)
 {
     // The window system draws much the same frame around each window.
     static std::optional<QMargins> lastFramed;
-    if (FrameKnown(window))
+    if (IsFramed(window))
         lastFramed = RealFrame(window);
     else if (!lastFramed)
         return StyleFrame(window);

@@ -22,6 +22,9 @@ class QWidget;
 // where the title bar starts, leaves the area.
 QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const QRect &available);
 
+// Whether the window system has framed `window` and reported its frame.
+bool IsFramed(const QWidget *window);
+
 // The frame around `window`: the one the window system reports once it has
 // framed the window; before that the one it drew around the program's last
 // framed window; before any, a title bar and borders as the style draws them.
