@@ -375,8 +375,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("qt6ct")) {
         qt6ctFolder = settings.path();
         const QString given = Qt6ctSettings(qEnvironmentVariable("XDG_CONFIG_HOME"));
-        if (!QDir(qt6ctFolder).mkpath("qt6ct") ||
-            !QFile::copy(given, Qt6ctSettings(qt6ctFolder)))
+        if (!QDir(qt6ctFolder).mkpath("qt6ct") || !QFile::copy(given, Qt6ctSettings(qt6ctFolder)))
             qFatal("cannot copy %s", qPrintable(given));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(qt6ctFolder));
     }
