@@ -9,7 +9,8 @@
 #                             user of a desktop without Qt settings of its own
 #                             sets one: qt6ct with its "darker" colour scheme,
 #                             the Fusion style and the typeface the program
-#                             prefers (qt6ct's font replaces the program's);
+#                             prefers for its menus and dialogs (the windows
+#                             keep their own fonts whatever qt6ct sets);
 #   docs/de-*-window.png      the main window and the Hay bridge in German,
 #                             on a 1920 x 1200 screen at 120 dpi.
 # It also prints where each window stands on the screen.

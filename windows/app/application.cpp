@@ -7,11 +7,11 @@
 #include "languages.h"
 #include "look/applicationstyle.h"
 #include "look/keyboardaccess.h"
+#include "look/layoutscaling.h"
 #include "look/programicon.h"
 #include "regionalsettings.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QStyle>
 
 // Outside the anonymous namespace: the macro declares the resource function.
@@ -20,26 +20,6 @@ static void RegisterResources()
 {
     Q_INIT_RESOURCE(quorvane);
 }
-
-namespace {
-
-// The layouts were drawn for a typeface of Segoe UI's widths; a wider
-// default (DejaVu Sans on many Linux desktops) pushes the captions into the
-// edit boxes, so a typeface of matching widths is preferred where installed.
-void ChooseTypeface()
-{
-    const QStringList families = QFontDatabase::families();
-    for (const char *family : {"Segoe UI", "Liberation Sans", "Arimo", "Arial"}) {
-        if (families.contains(QLatin1String(family))) {
-            QFont font = QApplication::font();
-            font.setFamily(QLatin1String(family));
-            QApplication::setFont(font);
-            return;
-        }
-    }
-}
-
-} // namespace
 
 void SetApplicationIdentity()
 {
@@ -64,7 +44,7 @@ void PrepareApplication()
     Q_UNUSED(styled);
     EnableKeyboardAccess();
     QApplication::setWindowIcon(ProgramIcon());
-    ChooseTypeface();
+    ChooseLayoutTypeface();
     ReadRegionalSettings();
     FollowRegionalSettings();
 }
