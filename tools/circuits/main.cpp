@@ -96,7 +96,7 @@ int drawPictures(const QDir &out)
 }
 
 // The pictures the program shows, one a line: the file and the languages
-// with a drawing of their own ("maxwell.jpg de fr"); first the languages
+// with a drawing of their own ("<file> de fr"); first the languages
 // lettered at all ("languages de es fr").
 int listPictures()
 {

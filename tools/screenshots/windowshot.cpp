@@ -79,8 +79,8 @@ void Report(QWidget *window, const QStringList &pictures)
         std::fprintf(stderr, "windowshot: cannot write %s\n", qPrintable(whole));
 }
 
-// The name of a window's screenshots: "main" for the main window, else its
-// picture's ("maxwell").
+// The name of a window's screenshots: "main" for the main window, else that
+// of its picture's file without the extension.
 QString ShotName(const Bridge &bridge)
 {
     return bridge.makeWindow ? QFileInfo(QString::fromLatin1(bridge.picture)).baseName()
