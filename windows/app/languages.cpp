@@ -36,11 +36,14 @@ QTranslator &QtTranslator()
 QStringList TranslatedLanguages()
 {
     // The catalogues compiled in, by the name ProgramCatalogue gives them.
+    // (Compared by hand: a name filter compiles a regular expression.)
     QStringList languages;
     const QString prefix = QStringLiteral("quorvane_");
     const QString suffix = QStringLiteral(".qm");
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList({prefix + u'*' + suffix}))
-        languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix))
+            languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return languages;
 }
 
