@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -31,7 +31,7 @@
     <name>CommandLine</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l’aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>La valeur du paramètre doit être positive&#xa0;!</translation>
+        <translation>La valeur du paramètre doit être strictement positive&#xa0;!</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -57,7 +57,7 @@
     <name>TfBridges</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure</translation>
     </message>
     <message>
         <source>Circuit diagram of the Wheatstone bridge</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Wheatstone bridge.</source>
-        <translation>Pont de Wheatstone.</translation>
+        <translation>Pont de Wheatstone</translation>
     </message>
     <message>
         <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>Data display</source>
-        <translation>Affichage</translation>
+        <translation>Affichage des valeurs</translation>
     </message>
     <message>
         <source>Help</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>Integer</source>
-        <translation>Entier</translation>
+        <translation>Sans décimale</translation>
     </message>
     <message>
         <source>1 decimal</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quorvane</translation>
     </message>
     <message>
         <source>About &quot;Quorvane&quot;</source>
-        <translation>À propos de «&#xa0;Quorvane&#xa0;»</translation>
+        <translation>À propos de Quorvane</translation>
     </message>
     <message>
         <source>Electronic circuits.<byte value="xd"/>
@@ -231,16 +231,16 @@ Version 1.0, octobre 2022</translation>
     <name>TfHay</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure</translation>
     </message>
     <message>
         <source>Hay bridge.</source>
-        <translation>Pont de Hay.</translation>
+        <translation>Pont de Hay</translation>
     </message>
     <message>
         <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Hay est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en série avec un condensateur. Il sert à mesurer les fortes inductances. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance de la bobine inconnue L4 (et la résistance R4).</translation>
+        <translation>Le pont de Hay est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en série avec un condensateur. Il sert à mesurer les fortes inductances. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
     </message>
     <message>
         <source>Description of the Hay bridge</source>
@@ -284,7 +284,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Courant alternatif&#xa0;:</translation>
+        <translation>Source alternative&#xa0;:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -349,16 +349,16 @@ Version 1.0, octobre 2022</translation>
     <name>TfMaxwell</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure</translation>
     </message>
     <message>
         <source>Maxwell bridge.</source>
-        <translation>Pont de Maxwell.</translation>
+        <translation>Pont de Maxwell</translation>
     </message>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Maxwell est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les inductances moyennes. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance de la bobine inconnue L4 (et la résistance R4).</translation>
+        <translation>Le pont de Maxwell est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les inductances moyennes. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
@@ -402,7 +402,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Courant alternatif&#xa0;:</translation>
+        <translation>Source alternative&#xa0;:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -464,16 +464,16 @@ Version 1.0, octobre 2022</translation>
     <name>TfSchering</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure</translation>
     </message>
     <message>
         <source>Schering bridge.</source>
-        <translation>Pont de Schering.</translation>
+        <translation>Pont de Schering</translation>
     </message>
     <message>
         <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Schering est un pont de mesure en courant alternatif à quatre branches disposées en losange. Une branche comporte une seule résistance, une autre une résistance en série avec un condensateur, une troisième un seul condensateur et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les capacités. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer la capacité du condensateur inconnu C4 (et la résistance R4).</translation>
+        <translation>Le pont de Schering est un pont de mesure en courant alternatif à quatre branches disposées en losange. Une branche comporte une seule résistance, une autre une résistance en série avec un condensateur, une troisième un seul condensateur et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les capacités. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer la capacité C4 du condensateur inconnu et sa résistance R4.</translation>
     </message>
     <message>
         <source>Description of the Schering bridge</source>
@@ -517,7 +517,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Courant alternatif&#xa0;:</translation>
+        <translation>Source alternative&#xa0;:</translation>
     </message>
     <message>
         <source>Fixed capacitor:</source>
@@ -583,11 +583,11 @@ Version 1.0, octobre 2022</translation>
     <name>TfWien</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuits électroniques&#xa0;: ponts de mesure.</translation>
+        <translation>Circuits électroniques&#xa0;: ponts de mesure</translation>
     </message>
     <message>
         <source>Wien bridge.</source>
-        <translation>Pont de Wien.</translation>
+        <translation>Pont de Wien</translation>
     </message>
     <message>
         <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
@@ -628,7 +628,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Courant alternatif&#xa0;:</translation>
+        <translation>Source alternative&#xa0;:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -689,17 +689,17 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abandonner</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Press %1 to ignore and risk data corruption.<byte value="xd"/>
 Press %2 to kill the program.</source>
-        <translation>Cliquez sur %1 pour ignorer l’erreur, au risque de fausser les données.<byte value="xd"/>
-Cliquez sur %2 pour arrêter le programme.</translation>
+        <translation>Cliquez sur «&#xa0;%1&#xa0;» pour ignorer l’erreur, au risque de fausser les données.<byte value="xd"/>
+Cliquez sur «&#xa0;%2&#xa0;» pour arrêter le programme.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre à virgule flottante valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre valide</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
@@ -711,14 +711,14 @@ Cliquez sur %2 pour arrêter le programme.</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Dépassement de capacité en virgule flottante</translation>
+        <translation>Débordement en virgule flottante</translation>
     </message>
 </context>
 <context>
     <name>Units</name>
     <message>
         <source>kilohms</source>
-        <translation>kiloohms</translation>
+        <translation>kilohms</translation>
     </message>
     <message>
         <source>ohms</source>

@@ -8,7 +8,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -43,6 +46,28 @@ void ApplyFontHeight(QWidget *widget)
     widget->setFont(font);
 }
 
+// A button whose translated text needs more room than the layout gives it
+// ("Berechnen" on the button drawn for "Calculate") grows to the left into
+// the free space beside it, its right edge kept; a text that fits changes
+// nothing.
+void WidenToText(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle *style = button->style();
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    const int needed = button->fontMetrics().horizontalAdvance(text) +
+                       style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    if (needed <= button->width())
+        return;
+    QRect geometry = button->geometry();
+    geometry.setLeft(geometry.right() + 1 - needed);
+    button->setGeometry(geometry);
+}
+
 } // namespace
 
 void FitToText(QLabel *label)
@@ -68,6 +93,8 @@ void ScaleToScreen(QWidget *window, QWidget *client)
         control->setGeometry(Scaled(control->geometry(), factor));
         if (auto *label = qobject_cast<QLabel *>(control))
             FitToText(label);
+        else if (auto *button = qobject_cast<QPushButton *>(control))
+            WidenToText(button);
     }
 
     QSize windowSize(Scaled(clientSize.width(), factor), Scaled(clientSize.height(), factor));

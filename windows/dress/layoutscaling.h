@@ -15,7 +15,8 @@ inline constexpr double DesignPixelsPerInch = 120.0;
 // Turns a window built from its layout into screen pixels: geometry of the
 // window and of the controls on `client` by logical DPI / 120, font heights
 // (the `fontHeight` property, pixels at 120 ppi) into points, self-sizing
-// labels (the `autoSize` property) fitted to their texts, and the fixed
+// labels (the `autoSize` property) fitted to their texts, buttons widened to
+// the left where a translated text needs it, and the fixed
 // screen position, kept in view on screens too small for it.  Pictures follow
 // when the window is shown.
 void ScaleToScreen(QWidget *window, QWidget *client);
