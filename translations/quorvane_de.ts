@@ -39,6 +39,45 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine X11-Anzeige öffnen (%1): Setzen Sie DISPLAY auf einen laufenden X-Server oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die X11-Anzeige nicht öffnen (%1, DISPLAY=%2): Setzen Sie DISPLAY auf einen laufenden X-Server oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine Wayland-Anzeige öffnen (%1): Setzen Sie WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die Wayland-Anzeige nicht öffnen (%1, WAYLAND_DISPLAY=%2): Setzen Sie WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
+        <translation>kein Fenstersystem-Plugin „%1“: Installieren Sie das Paket %2, oder setzen Sie QT_QPA_PLATFORM auf eines der installierten: %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin for the %1 session%2: install the package %3</source>
+        <translation>kein Fenstersystem-Plugin für die %1-Sitzung%2: Installieren Sie das Paket %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
+        <translation>kein Fenstersystem-Plugin „%1“: Setzen Sie QT_QPA_PLATFORM auf eines der installierten: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine Anzeige öffnen: Setzen Sie DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die Anzeige nicht öffnen (%1): Setzen Sie DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) auf einen laufenden Anzeigeserver oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+</context>
+<context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>

@@ -39,6 +39,45 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir una pantalla X11 (%1): haga que DISPLAY apunte a un servidor X en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla X11 (%1, DISPLAY=%2): haga que DISPLAY apunte a un servidor X en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir una pantalla Wayland (%1): haga que WAYLAND_DISPLAY apunte al socket de un compositor Wayland en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla Wayland (%1, WAYLAND_DISPLAY=%2): haga que WAYLAND_DISPLAY apunte al socket de un compositor Wayland en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
+        <translation>no hay ningún complemento de sistema de ventanas «%1»: instale el paquete %2 o asigne a QT_QPA_PLATFORM uno de los instalados: %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin for the %1 session%2: install the package %3</source>
+        <translation>no hay ningún complemento de sistema de ventanas para la sesión %1%2: instale el paquete %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
+        <translation>no hay ningún complemento de sistema de ventanas «%1»: asigne a QT_QPA_PLATFORM uno de los instalados: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir ninguna pantalla: defina DISPLAY (X11) o WAYLAND_DISPLAY (Wayland), o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla (%1): haga que DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) apunte a un servidor de pantalla en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+</context>
+<context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>

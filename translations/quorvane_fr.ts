@@ -39,6 +39,45 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir un affichage X11 (%1)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir l’affichage X11 (%1, DISPLAY=%2)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+    <message>
+        <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir un affichage Wayland (%1)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir l’affichage Wayland (%1, WAYLAND_DISPLAY=%2)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
+        <translation>aucun module de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2 ou donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin for the %1 session%2: install the package %3</source>
+        <translation>aucun module de système de fenêtrage pour la session %1%2&#xa0;: installez le paquet %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
+        <translation>aucun module de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir un affichage&#xa0;: définissez DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland), ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir l’affichage (%1)&#xa0;: faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un serveur d’affichage en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+    </message>
+</context>
+<context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>

@@ -7,6 +7,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+// Outside the anonymous namespace: the macro declares the resource function.
+static void RegisterCatalogues()
+{
+    Q_INIT_RESOURCE(quorvane);
+}
+
 namespace {
 
 // Where the build puts the compiled catalogues among the resources.
@@ -78,6 +84,17 @@ QString InstallTranslations(const QStringList &uiLanguages)
     return language;
 }
 
+std::unique_ptr<QTranslator> LoadProgramCatalogue(const QStringList &uiLanguages)
+{
+    const QString language = ChosenLanguage(uiLanguages);
+    if (language.isEmpty())
+        return nullptr;
+    RegisterCatalogues();
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(ProgramCatalogue(language)))
+        return nullptr;
+    return catalogue;
+}
 
 QLocale ResourceLocale()
 {

@@ -9,6 +9,9 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
+
+#include <memory>
 
 // The languages the program's texts are translated into, by ISO 639 code.
 QStringList TranslatedLanguages();
@@ -23,6 +26,11 @@ QString ChosenLanguage(const QStringList &uiLanguages);
 // English. Returns the language's code, or nothing.
 QString InstallTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
 
+// The program's catalogue for the desktop's language, not installed: for
+// the texts written before the application object exists. Nothing for
+// English.
+std::unique_ptr<QTranslator> LoadProgramCatalogue(
+    const QStringList &uiLanguages = QLocale::system().uiLanguages());
 
 // The locale that chooses among a resource's languages (`lang` in the
 // resource file): the language of the texts, whatever the regional settings.
