@@ -176,6 +176,7 @@ class TestTranslations : public QObject {
         DestroyWindows();
         language = wanted;
         InstallTranslations({wanted});
+        ChooseTypeface();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ReadRegionalSettings();
         CreateWindows();
@@ -242,6 +243,7 @@ private slots:
     {
         DestroyWindows();
         InstallTranslations({QStringLiteral("en")});
+        ChooseTypeface();
     }
 
     void shouldChooseTheDesktopsFirstTranslatedLanguage_data()
@@ -258,7 +260,17 @@ private slots:
         QTest::newRow("C") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
         QTest::newRow("untranslated, then Spanish") << QStringList{"ja-JP", "ja", "es"} << "es";
-        QTest::newRow("untranslated only") << QStringList{"pt-BR", "pt"} << "";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Italian") << QStringList{"it-IT", "it"} << "it";
+        QTest::newRow("Russian") << QStringList{"ru_RU.UTF-8"} << "ru";
+        QTest::newRow("Chinese of China") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh_SG"} << "zh_CN";
+        QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
+        QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "";
+        QTest::newRow("a modifier") << QStringList{"ru_UA.UTF-8@hant"} << "ru";
+        QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
         QTest::newRow("none") << QStringList{} << "";
     }
 

@@ -13,7 +13,8 @@
 
 #include <memory>
 
-// The languages the program's texts are translated into, by ISO 639 code.
+// The languages the program's texts are translated into, by ISO 639 code
+// with the territory where the catalogue is one country's (pt_BR, zh_CN).
 QStringList TranslatedLanguages();
 
 // The translation to use for the desktop's languages in order of preference

@@ -15,6 +15,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,9 +100,12 @@ void ScaleToScreen(QWidget *window, QWidget *client)
 
     QSize windowSize(Scaled(clientSize.width(), factor), Scaled(clientSize.height(), factor));
     if (menuBar) {
-        // Menus use the desktop's menu font, not the window's.
+        // Menus use the desktop's menu font, not the window's.  A script
+        // whose lines are taller than the layout's bar leaves room for
+        // (Chinese) gets the height its titles need.
         menuBar->setFont(QApplication::font(menuBar));
-        menuBar->setFixedHeight(Scaled(MenuBarHeight, factor));
+        menuBar->setFixedHeight(
+            std::max(Scaled(MenuBarHeight, factor), menuBar->sizeHint().height()));
         windowSize.rheight() += menuBar->height();
     }
     window->resize(windowSize);
