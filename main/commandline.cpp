@@ -27,17 +27,38 @@ struct Options {
 
     explicit Options(const QStringList &arguments)
     {
-        parser.setApplicationDescription(QCoreApplication::translate(
-            "CommandLine", "Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, "
-                           "Schering and Wien."));
+        parser.setApplicationDescription(
+            QCoreApplication::translate("CommandLine",
+                                        "Calculator for five measurement bridges: Wheatstone, "
+                                        "Maxwell, Hay, Schering and Wien.") +
+            QStringLiteral("\n") +
+            QCoreApplication::translate("CommandLine",
+                                        "Qt's own options (-platform, -style, -reverse, ...) "
+                                        "are taken as well; any other option is refused."));
         // Qt's own options are single-dash words (-platform, -reverse); read as
         // clusters of letters, they could hold -h or -v.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        // A file name or an unknown option from a launcher changes nothing, so
-        // the parse's errors are not reported.
+        // Until the application object has taken Qt's own options, an option
+        // unknown here may be one of them: the parse's errors wait.
         parser.parse(arguments);
     }
 };
+
+// The unknown option as it was typed, with its dashes and without a value.
+QString AsTyped(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        QString typed = argument.section(QLatin1Char('='), 0, 0);
+        qsizetype dashes = 0;
+        while (dashes < typed.size() && typed.at(dashes) == QLatin1Char('-'))
+            ++dashes;
+        if (dashes > 0 && typed.sliced(dashes) == name)
+            return typed;
+    }
+    return QStringLiteral("--") + name;
+}
 
 } // namespace
 
@@ -62,4 +83,19 @@ std::optional<int> AnswerCommandLine(int &argc, char **argv)
                                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
+}
+
+std::optional<int> RefuseUnknownOptions()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const Options options(arguments);
+    const QStringList unknown = options.parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return std::nullopt;
+    const QString line =
+        QCoreApplication::translate("CommandLine",
+                                    "%1: unknown option '%2'; '%1 --help' lists the options")
+            .arg(QCoreApplication::applicationName(), AsTyped(arguments, unknown.first()));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    return 2;
 }

@@ -6,6 +6,12 @@
 #include <optional>
 
 // Answers --help and --version on standard output, before any display is
-// opened; every other argument is left alone, as the program takes none.
-// Returns the exit status when one of the two was answered.
+// opened, whatever else the command line holds.  Returns the exit status
+// when one of the two was answered.
 std::optional<int> AnswerCommandLine(int &argc, char **argv);
+
+// Once the application object has taken Qt's own options (-platform,
+// -style, -reverse, ...), an option left that the program does not know is
+// refused with one line on standard error; returns the exit status then.
+// Arguments that are no options are left alone.
+std::optional<int> RefuseUnknownOptions();

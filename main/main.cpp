@@ -18,6 +18,8 @@ int main(int argc, char *argv[])
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     const std::unique_ptr<QApplication> application = ConnectToDisplay(argc, argv);
     PrepareApplication();
+    if (const std::optional<int> refused = RefuseUnknownOptions())
+        return *refused;
 
     // The bridge windows are made the first time the user opens one.
     TfBridges mainWindow;

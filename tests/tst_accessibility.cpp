@@ -361,6 +361,7 @@ private slots:
             QAccessibleTextInterface *texts = target->textInterface();
             QVERIFY(texts);
             QCOMPARE(texts->text(0, texts->characterCount()), announcement);
+            QCOMPARE(texts->selectionCount(), 1);
             int start = -1;
             int end = -1;
             texts->selection(0, &start, &end);
@@ -384,6 +385,7 @@ private slots:
             QAccessibleInterface *announcement = button->child(button->childCount() - 1);
             QVERIFY(announcement->textInterface());
             QCOMPARE(announcement->textInterface()->characterCount(), 0);
+            QCOMPARE(announcement->textInterface()->selectionCount(), 0);
         });
     }
 

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 
+#include <memory>
+
 namespace {
 
 const char *const Inputs[] = {"edR1", "edR2", "edR3"};
@@ -201,6 +203,15 @@ private slots:
                                   << "Floating point overflow.";
         QTest::newRow("too large to show")
             << QStringList{"1", "1e16", "1"} << "Invalid floating point operation.";
+        // Up to 160 characters a text is shown whole; from 161 on by its first
+        // and last 80.
+        const QString longest = QString(159, '7') + 'a';
+        QTest::newRow("160 characters")
+            << QStringList{"1", longest, "1"} << "\"" + longest + "\" is an invalid float.";
+        const QString shortened = QString(80, '1') + 'a' + QString(80, '2');
+        QTest::newRow("161 characters") << QStringList{"1", shortened, "1"}
+                                        << "\"" + QString(80, '1') + QChar(0x2026) +
+                                               QString(80, '2') + "\" is an invalid float.";
     }
 
     void shouldReportErrorsThatEndTheCommand()
@@ -263,17 +274,29 @@ private slots:
         QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
     }
 
-    void shouldEndTheProgramOnAbort()
+    // Only Abort ends the program; Esc answers OK, as the dialog's sentence
+    // promises of every answer but Abort.
+    void shouldEndTheProgramOnlyOnAbort_data()
     {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("Abort") << "abort" << QByteArray("dialog shown\n");
+        QTest::newRow("Esc") << "escape" << QByteArray("dialog shown\nwent on\n");
+    }
+
+    void shouldEndTheProgramOnlyOnAbort()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QByteArray, output);
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QUORVANE_ABORT_CHILD", "1");
+        environment.insert("QUORVANE_ABORT_CHILD", answer);
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(child.readAllStandardOutput(), QByteArray("dialog shown\n"));
+        QCOMPARE(child.readAllStandardOutput(), output);
     }
 
     void shouldResetWheatstoneBridge_data()
@@ -673,9 +696,10 @@ private slots:
     }
 };
 
-// The child process of shouldEndTheProgramOnAbort: an error dialog answered
-// with Abort must end the program at once with exit code 0.
-static int RunAbortChild(int argc, char **argv)
+// The child process of shouldEndTheProgramOnlyOnAbort: the unexpected-error
+// dialog answered with Abort must end the program at once with exit code 0;
+// answered with Esc, the program goes on.
+static int RunAbortChild(int argc, char **argv, const QByteArray &answer)
 {
     QApplication application(argc, argv);
     PrepareApplication();
@@ -692,15 +716,22 @@ static int RunAbortChild(int argc, char **argv)
         if (box)
             std::printf("dialog shown\n");
     });
-    DialogAnswerer answerer(QMessageBox::Abort);
-    Click(fBridges, "btCalc");
-    return 3; // not reached when Abort ends the program
+    {
+        const auto answerer = answer == "escape"
+                                  ? std::make_unique<DialogAnswerer>(Qt::Key_Escape)
+                                  : std::make_unique<DialogAnswerer>(QMessageBox::Abort);
+        Click(fBridges, "btCalc");
+    }
+    std::printf("went on\n");
+    std::fflush(stdout);
+    DestroyWindows();
+    return 0;
 }
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet("QUORVANE_ABORT_CHILD"))
-        return RunAbortChild(argc, argv);
+        return RunAbortChild(argc, argv, qgetenv("QUORVANE_ABORT_CHILD"));
     QApplication application(argc, argv);
     TestBridges test;
     return QTest::qExec(&test, argc, argv);

@@ -322,6 +322,14 @@ void TestCalcUtils::textToNumber_data()
         {"1e-23", true, 1e-23},
         {"0.00000000000000000000000123", true, 1.23e-24},
         {"00012.50e1", true, 125},
+        // Twenty nines round up past the first digit: 1 and twenty zeros.
+        {"99999999999999999999", true, 1e20},
+        {"-9999999999999999999.5", true, -1e19},
+        // 19 digits above 2^53 with a point or an exponent: converting the
+        // integer first and then scaling it would round twice.
+        {"5.859155487375175001", true, 5.859155487375175001},
+        {"5859155487375175001e-15", true, 5859155487375175001e-15},
+        {"0.5859155487375175001e1", true, 5.859155487375175001},
         {"1.5e5.", false, 0},
     };
     for (const Row &row : point) {
@@ -692,6 +700,7 @@ void TestCalcUtils::formatValue_data()
         {-1e13, 3, "-10000000000000"},
         {1234567890123.456, 3, "1234567890123.46"},
         {-1234567890123.456, 3, "-1234567890123.46"},
+        {1e15, 0, "1E15"},
         {1000000000000001.0, 0, "1E15"},
         {-999999999999999.0, 0, "-999999999999999"},
         // The largest magnitudes that still fit a 64-bit integer at 3 decimals.

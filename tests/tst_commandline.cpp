@@ -44,6 +44,8 @@ struct Run {
     QByteArray err;
 };
 
+// A start that should end by itself: one that opens the windows instead
+// fails in seconds, not at the test's timeout.
 Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environment,
              const QString &program = Program)
 {
@@ -51,7 +53,7 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     Run run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(5000)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -177,19 +179,22 @@ private slots:
         QCOMPARE(run.err, QByteArray());
     }
 
-    // What a launcher may pass (a file, a field code left unexpanded, an
-    // option of another program, a word that holds the letters h and v)
-    // changes nothing: the program starts and waits for the user.
-    void shouldIgnoreOtherArguments_data()
+    // What a shell or launcher may pass besides the options (a file, a field
+    // code left unexpanded, anything after "--") changes nothing, and Qt's
+    // own options are Qt's: the program starts and waits for the user.
+    void shouldStartWithArgumentsItTakes_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("a file") << QStringList{"/tmp/measurements.txt"};
         QTest::newRow("a field code") << QStringList{"%U"};
-        QTest::newRow("unknown options") << QStringList{"--new-window", "-x", "--"};
-        QTest::newRow("a word with h and v") << QStringList{"-hv-word"};
+        QTest::newRow("options after --") << QStringList{"--", "--new-window", "-x"};
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("-style fusion") << QStringList{"-style", "fusion"};
+        QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+        QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Bridges"};
     }
 
-    void shouldIgnoreOtherArguments()
+    void shouldStartWithArgumentsItTakes()
     {
         QFETCH(QStringList, arguments);
         QProcess process;
@@ -208,6 +213,52 @@ private slots:
         QVERIFY2(running, process.readAllStandardError().constData());
         QVERIFY(idle);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    }
+
+    // An option that is neither the program's nor Qt's, a typo above all,
+    // ends the start with one line naming it, in the desktop's language.
+    void shouldRefuseUnknownOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        const QString english =
+            "quorvane: unknown option '%1'; 'quorvane --help' lists the options\n";
+        QTest::newRow("--verison") << QStringList{"--verison"} << "en" << english.arg("--verison");
+        QTest::newRow("-x among files")
+            << QStringList{"file.txt", "-x", "other.txt"} << "en" << english.arg("-x");
+        QTest::newRow("with a value")
+            << QStringList{"--new-window=yes"} << "en" << english.arg("--new-window");
+        QTest::newRow("a word with h and v")
+            << QStringList{"-hv-word"} << "en" << english.arg("-hv-word");
+        QTest::newRow("beside a Qt option")
+            << QStringList{"-style", "fusion", "--verison"} << "en" << english.arg("--verison");
+        QTest::newRow("German") << QStringList{"--verison"} << "de"
+                                << "quorvane: unbekannte Option „--verison“; „quorvane --help“ "
+                                   "zeigt die Optionen\n";
+        QTest::newRow("French") << QStringList{"--verison"} << "fr"
+                                << "quorvane\u00a0: option inconnue «\u00a0--verison\u00a0»\u00a0; «\u00a0quorvane --help\u00a0» "
+                                   "affiche les options\n";
+        QTest::newRow("Spanish") << QStringList{"--verison"} << "es"
+                                 << "quorvane: opción desconocida «--verison»; «quorvane --help» "
+                                    "muestra las opciones\n";
+    }
+
+    void shouldRefuseUnknownOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QString, line);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const Run run =
+            RunToEnd(arguments, Environment({"LC_ALL", "LC_MESSAGES"},
+                                            {"QT_QPA_PLATFORM=offscreen", "LANGUAGE=" + language,
+                                             "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime.path()}));
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(run.err), line);
     }
 
     // Each line names the fix: the package to install where a plugin is
@@ -260,6 +311,16 @@ private slots:
             << file << none
             << "quorvane: cannot open the X11 display (QT_QPA_PLATFORM=xcb, DISPLAY=" + unused +
                    "): set DISPLAY to a running X server" + offscreen;
+        // A list of plugins is tried in turn: no one of them is the fix.
+        QTest::newRow("a list of window systems")
+            << QStringList{"QT_QPA_PLATFORM=wayland;xcb"} << file << none
+            << "quorvane: cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)" +
+                   offscreen;
+        QTest::newRow("a Wayland plugin by its full name")
+            << QStringList{"QT_QPA_PLATFORM=wayland-egl"} << file << none
+            << "quorvane: cannot open a Wayland display (QT_QPA_PLATFORM=wayland-egl): set "
+               "WAYLAND_DISPLAY to the socket of a running Wayland compositor" +
+                   offscreen;
         QTest::newRow("no such plugin")
             << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
             << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
@@ -297,7 +358,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, platforms);
         QFETCH(QString, line);
-        if (platforms.contains("wayland") &&
+        if ((platforms.contains("wayland") || set.join(' ').contains("wayland-egl")) &&
             !QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
                            "/platforms/libqwayland-generic.so"))
             QSKIP("needs Qt's Wayland platform plugin (Debian: qt6-wayland)");
@@ -331,26 +392,38 @@ private slots:
     void shouldPassOnQtMessages_data()
     {
         QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("line");
-        QTest::newRow("without a category") << "none"
-                                            << "a message of the test plugin";
-        QTest::newRow("in the default category") << "default"
-                                                 << "a message of the test plugin";
-        QTest::newRow("in a category") << "named"
-                                       << "quorvane.test: a message of the test plugin";
+        QTest::newRow("without a category")
+            << "none" << QString() << "a message of the test plugin";
+        QTest::newRow("in the default category")
+            << "default" << QString() << "a message of the test plugin";
+        QTest::newRow("in a category")
+            << "named" << QString() << "quorvane.test: a message of the test plugin";
+        // A pattern that shows the category tells the three apart.
+        const QString pattern = "[%{category}] %{message}";
+        QTest::newRow("without a category, shown")
+            << "none" << pattern << "[] a message of the test plugin";
+        QTest::newRow("in the default category, shown")
+            << "default" << pattern << "[default] a message of the test plugin";
+        QTest::newRow("in a category, shown")
+            << "named" << pattern << "[quorvane.test] a message of the test plugin";
     }
 
     void shouldPassOnQtMessages()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, pattern);
         QFETCH(QString, line);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
+        QStringList set{"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
+                        "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind,
+                        "XDG_RUNTIME_DIR=" + runtime.path()};
+        if (!pattern.isEmpty())
+            set << "QT_MESSAGE_PATTERN=" + pattern;
         QProcess process;
-        process.setProcessEnvironment(Environment(
-            {"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"},
-            {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
-             "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind, "XDG_RUNTIME_DIR=" + runtime.path()}));
+        process.setProcessEnvironment(Environment({"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"}, set));
         process.start(Program, QStringList{});
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(

@@ -381,6 +381,8 @@ private slots:
             << Qt::Key_M << "µ" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12µ";
         QTest::newRow("AltGr+Q on X11")
             << Qt::Key_Q << "@" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << "12@";
+        QTest::newRow("Alt+AltGr+Q on X11")
+            << Qt::Key_Q << "@" << (Qt::AltModifier | Qt::GroupSwitchModifier) << "12@";
         QTest::newRow("AltGr+E on Windows")
             << Qt::Key_E << "€" << (Qt::ControlModifier | Qt::AltModifier) << "12€";
         // An editing key keeps its meaning with Alt: Alt+Backspace undoes the

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 
@@ -44,19 +45,16 @@ void CheckAxis(int start, int length, int fixed, int areaStart, int areaLength, 
         QVERIFY2(start == areaStart, message);
 }
 
-void CheckPlacement(QWidget *window)
+// The frame's place in the free area of the window's screen.
+void CheckFrameInArea(const QWidget *window, const QRect &frame)
 {
-    const QRect frame = window->frameGeometry();
     const QRect available = window->screen()->availableGeometry();
     const QPoint fixed = FixedPosition(window);
     const QString seen = QString("frame %1 on %2, fixed %3,%4")
                              .arg(Describe(frame), Describe(available))
                              .arg(fixed.x())
                              .arg(fixed.y());
-    const int titleBar = window->geometry().top() - frame.top();
-    QVERIFY2(titleBar > 0, qPrintable(seen));
     QVERIFY2(available.contains(frame.topLeft()), qPrintable(seen));
-    QVERIFY2(frame.top() + titleBar <= available.bottom() + 1, qPrintable(seen));
 
     const bool fitsAtFixed = available.contains(QRect(fixed, frame.size()));
     const QByteArray screen = qgetenv("QUORVANE_SCREEN");
@@ -68,6 +66,18 @@ void CheckPlacement(QWidget *window)
     CheckAxis(frame.x(), frame.width(), fixed.x(), available.x(), available.width(), "x: " + seen);
     CheckAxis(frame.y(), frame.height(), fixed.y(), available.y(), available.height(),
               "y: " + seen);
+}
+
+// A shown window: its frame placed, its title bar on the screen.
+void CheckPlacement(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect available = window->screen()->availableGeometry();
+    const QString seen = QString("frame %1 on %2").arg(Describe(frame), Describe(available));
+    const int titleBar = window->geometry().top() - frame.top();
+    QVERIFY2(titleBar > 0, qPrintable(seen));
+    QVERIFY2(frame.top() + titleBar <= available.bottom() + 1, qPrintable(seen));
+    CheckFrameInArea(window, frame);
 }
 
 } // namespace
@@ -137,6 +147,44 @@ private slots:
             checked = true;
         });
         QVERIFY(checked);
+    }
+
+    // Before the window system has framed a window the program asks for a
+    // place from the frame the style draws; that place keeps the whole
+    // frame in the free area.
+    void shouldAskForFreeAreaBeforeFirstFraming_data() { AddRowPerBridgeWindow(); }
+
+    void shouldAskForFreeAreaBeforeFirstFraming()
+    {
+        QFETCH(QString, window);
+        DestroyWindows();
+        QVERIFY(StartWindows());
+        QDialog *unshown = BridgeWindow(window);
+        QVERIFY(!unshown->windowHandle());
+        const QStyle *style = unshown->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, unshown);
+        const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, unshown);
+        const QRect expected(unshown->pos(),
+                             unshown->size().grownBy({border, titleBar + border, border, border}));
+        CheckFrameInArea(unshown, expected);
+    }
+
+    // Once framed, a window the user moves stays where it is, even partly
+    // off the screen, however often it is activated again.
+    void shouldLeaveMovedMainWindowWhereItIs()
+    {
+        // Framed and activated again at least once.
+        WhileShown(BridgeWindowNames().first(), [](QWidget *) {});
+        QTRY_VERIFY(fBridges->isActiveWindow());
+        const QPoint moved(-300, fBridges->frameGeometry().y());
+        fBridges->move(moved);
+        QTRY_COMPARE(fBridges->frameGeometry().topLeft(), moved);
+        WhileShown(BridgeWindowNames().first(), [](QWidget *) {});
+        QTRY_VERIFY(fBridges->isActiveWindow());
+        // Within the rounding of the offscreen screens' scale of 1.25.
+        const QPoint seen = fBridges->frameGeometry().topLeft();
+        QVERIFY2((seen - moved).manhattanLength() <= 2,
+                 qPrintable(QString("%1,%2").arg(seen.x()).arg(seen.y())));
     }
 
     // A position found for another screen, or the user's own, lasts only

@@ -575,10 +575,13 @@ private slots:
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         environment.remove(QStringLiteral("LC_ALL"));
         environment.insert(QStringLiteral("LANGUAGE"), languages);
+        // --help is answered before any display is opened: a start that went
+        // on towards the windows ends at once for want of a window system.
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("quorvane-none"));
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(Program, {QStringLiteral("--help")});
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(5000));
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(help.startsWith(usage), qPrintable(help));

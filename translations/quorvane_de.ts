@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Rechner für fünf Messbrücken: Wheatstone, Maxwell, Hay, Schering und Wien.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>Die eigenen Optionen von Qt (-platform, -style, -reverse, …) werden ebenfalls angenommen; jede andere Option wird abgewiesen.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: unbekannte Option „%2“; „%1 --help“ zeigt die Optionen</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

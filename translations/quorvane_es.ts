@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Calculadora para cinco puentes de medida: Wheatstone, Maxwell, Hay, Schering y Wien.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>También se aceptan las opciones propias de Qt (-platform, -style, -reverse…); cualquier otra opción se rechaza.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: opción desconocida «%2»; «%1 --help» muestra las opciones</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Calculatrice pour cinq ponts de mesure&#xa0;: Wheatstone, Maxwell, Hay, Schering et Wien.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>Les options propres à Qt (-platform, -style, -reverse…) sont également acceptées ; toute autre option est refusée.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;»&#xa0;; «&#xa0;%1 --help&#xa0;» affiche les options</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
