@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
-        <translation>Les options propres à Qt (-platform, -style, -reverse…) sont également acceptées ; toute autre option est refusée.</translation>
+        <translation>Les options propres à Qt (-platform, -style, -reverse…) sont également acceptées&#xa0;; toute autre option est refusée.</translation>
     </message>
     <message>
         <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>

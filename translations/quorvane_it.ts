@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Calcolatrice per cinque ponti di misura: Wheatstone, Maxwell, Hay, Schering e Wien.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>Sono accettate anche le opzioni proprie di Qt (-platform, -style, -reverse…); ogni altra opzione viene rifiutata.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: opzione sconosciuta «%2»; «%1 --help» elenca le opzioni</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Calculadora para cinco pontes de medição: Wheatstone, Maxwell, Hay, Schering e Wien.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>As opções próprias do Qt (-platform, -style, -reverse…) também são aceitas; qualquer outra opção é recusada.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: opção desconhecida “%2”; “%1 --help” lista as opções</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>Калькулятор для пяти измерительных мостов: Уитстона, Максвелла, Хея, Шеринга и Вина.</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>Также принимаются собственные параметры Qt (-platform, -style, -reverse…); любой другой параметр отклоняется.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: неизвестный параметр «%2»; список параметров выводит «%1 --help»</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -37,6 +37,14 @@
         <source>Calculator for five measurement bridges: Wheatstone, Maxwell, Hay, Schering and Wien.</source>
         <translation>五种测量电桥的计算器：惠斯通电桥、麦克斯韦电桥、海氏电桥、西林电桥和文氏电桥。</translation>
     </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -style, -reverse, ...) are taken as well; any other option is refused.</source>
+        <translation>也接受 Qt 自身的选项（-platform、-style、-reverse 等）；其他选项一律拒绝。</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; &apos;%1 --help&apos; lists the options</source>
+        <translation>%1: 未知选项“%2”；运行“%1 --help”可列出所有选项</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
