@@ -394,10 +394,13 @@ private slots:
         const bool ownPicture = QResource(picture, QLocale(language)).uncompressedData() !=
                                 QResource(picture, QLocale(QLocale::English)).uncompressedData();
         QCOMPARE(image->pixmap().toImage() == englishPictures[window], !ownPicture);
-        const QStringList withOwnPictures = {
-            "de/fMaxwell", "de/fHay",     "de/fSchering", "de/fWien",     "es/fBridges",
-            "fr/fBridges", "fr/fMaxwell", "fr/fHay",      "fr/fSchering", "fr/fWien"};
-        QCOMPARE(ownPicture, withOwnPictures.contains(language + u'/' + window));
+        // Every picture of a language that writes the voltage "U" or names both
+        // instruments otherwise; only the galvanometer's picture where the
+        // detector keeps its English name.
+        const QStringList everyPicture = {"de", "fr", "it", "ru", "zh_CN"};
+        const QStringList galvanometerOnly = {"es", "pt_BR"};
+        QCOMPARE(ownPicture, everyPicture.contains(language) ||
+                                 (galvanometerOnly.contains(language) && window == "fBridges"));
     }
 
     void shouldSpeakBoxNamesInTheLanguage_data()
