@@ -165,6 +165,7 @@ class TestTranslations : public QObject {
     QString language; // of the windows now made
     QMap<QString, Texts> english;
     QMap<QString, QImage> englishPictures;
+    QMap<QString, QMap<QString, QRect>> englishButtons; // by window, then button
     QMap<QString, Catalogue> catalogues;
 
     // The five windows made anew in `wanted`, the main window shown and
@@ -235,6 +236,8 @@ private slots:
             QVERIFY2(window, name);
             english[name] = TextsOf(window);
             englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
+            for (const QPushButton *button : window->findChildren<QPushButton *>())
+                englishButtons[name][button->objectName()] = button->geometry();
             QVERIFY(!englishPictures[name].isNull());
         }
     }
@@ -508,6 +511,14 @@ private slots:
                             << "octubre de 2022";
         QTest::newRow("fr") << "fr"
                             << "octobre 2022";
+        QTest::newRow("it") << "it"
+                            << "ottobre 2022";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "outubro de 2022";
+        QTest::newRow("ru") << "ru"
+                            << "октябрь 2022 г.";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "2022年10月";
     }
 
     void shouldShowAboutInTheLanguage()
@@ -568,6 +579,20 @@ private slots:
                                 << "Utilisation : ";
         QTest::newRow("Spanish after an untranslated language") << "ja:es"
                                                                 << "Uso: ";
+        QTest::newRow("Italian") << "it"
+                                 << "Utilizzo: ";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Uso: ";
+        QTest::newRow("Portuguese") << "pt"
+                                    << "Uso: ";
+        QTest::newRow("Russian") << "ru"
+                                 << "Использование: ";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "用法：";
+        QTest::newRow("Chinese of Singapore") << "zh_SG"
+                                              << "用法：";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                           << "Usage: ";
     }
 
     void shouldAnswerHelpInTheLanguage()
@@ -588,6 +613,92 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(help.startsWith(usage), qPrintable(help));
+    }
+
+    // The line on standard error when no display can be opened, written
+    // while Qt constructs the application, is in the desktop's language too.
+    void shouldReportMissingDisplayInTheLanguage_data() { AddLanguageRows(); }
+
+    void shouldReportMissingDisplayInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
+                                     "XDG_SESSION_TYPE"})
+            environment.remove(QLatin1String(variable));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(Program, {});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString line =
+            QStringLiteral("quorvane: ") +
+            Translated("Display", "cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY "
+                                  "(Wayland), or QT_QPA_PLATFORM=offscreen to run without one") +
+            u'\n';
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), line);
+        QCOMPARE(line.startsWith(QLatin1String("quorvane: cannot open a display")),
+                 language == QLatin1String("en"));
+    }
+
+    // Chinese characters come from a typeface drawn for Simplified Chinese,
+    // after the typeface of every other language, which stays as it is.
+    void shouldChooseTheTypefaceOfTheLanguage_data() { AddLanguageRows(); }
+
+    void shouldChooseTheTypefaceOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        const QStringList families = Find<QLabel>(fBridges, "laR1")->font().families();
+        QVERIFY(!families.isEmpty());
+        QCOMPARE(families.front(), QStringLiteral("Liberation Sans"));
+        if (language == QLatin1String("zh_CN")) {
+            QCOMPARE(families.value(1), QStringLiteral("Noto Sans CJK SC"));
+            // Every character of the window's texts has a glyph.
+            const QFontMetrics metrics(Find<QLabel>(fBridges, "laR1")->font());
+            for (const QString &text : TextsOf(fBridges))
+                for (const QChar c : text)
+                    QVERIFY2(c.isSpace() || c.isLowSurrogate() || c.isHighSurrogate() ||
+                                 metrics.inFontUcs4(c.unicode()),
+                             qPrintable(text));
+        } else {
+            QCOMPARE(families, QStringList{QStringLiteral("Liberation Sans")});
+        }
+    }
+
+    // A button keeps the layout's place where its text fits; where it does
+    // not, it grows to the left into the free space, its right edge kept.
+    void shouldWidenOnlyTheButtonsWhoseTextNeedsIt_data() { AddLanguageWindowRows(); }
+
+    void shouldWidenOnlyTheButtonsWhoseTextNeedsIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        for (const QPushButton *button : buttons) {
+            const QRect english = englishButtons[window][button->objectName()];
+            QVERIFY(english.isValid());
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            const bool fits = TextWidth(button, text) <=
+                              ButtonRoom(button) - (button->width() - english.width());
+            QCOMPARE(button->geometry() == english, fits);
+            QCOMPARE(button->geometry().right(), english.right());
+            QCOMPARE(button->y(), english.y());
+            QCOMPARE(button->height(), english.height());
+            for (const QPushButton *other : buttons)
+                QVERIFY(other == button || !other->geometry().intersects(button->geometry()));
+        }
+        const bool widened = std::any_of(buttons.cbegin(), buttons.cend(), [&](const auto *b) {
+            return b->geometry() != englishButtons[window][b->objectName()];
+        });
+        // German "Berechnen" needs more room than "Calculate" has.
+        QCOMPARE(widened, language == QLatin1String("de") || language == QLatin1String("ru"));
     }
 };
 
