@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
-        <translation>kein Fenstersystem-Plugin „%1“: Installieren Sie das Paket %2, oder setzen Sie QT_QPA_PLATFORM auf eines der installierten: %3</translation>
+        <translation>kein Fenstersystem-Plugin „%1“: Installieren Sie das Paket %2 oder setzen Sie QT_QPA_PLATFORM auf eines der installierten: %3</translation>
     </message>
     <message>
         <source>no window system plugin for the %1 session%2: install the package %3</source>

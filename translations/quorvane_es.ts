@@ -89,11 +89,11 @@
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>
-        <translation>¡Falta el valor de un parámetro!</translation>
+        <translation>Falta un valor de entrada.</translation>
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>¡El valor del parámetro debe ser positivo!</translation>
+        <translation>El valor de entrada debe ser positivo.</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
     <message>
         <source>About &quot;Quorvane&quot;</source>
-        <translation>Acerca de «Quorvane»</translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
     <message>
         <source>Electronic circuits.<byte value="xd"/>
@@ -287,7 +287,7 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Hay es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en serie con un condensador. Se usa para medir inductancias altas. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
+        <translation>El puente de Hay es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en serie con un condensador. Se usa para medir inductancias altas. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
     </message>
     <message>
         <source>Description of the Hay bridge</source>
@@ -303,7 +303,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador variable C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador variable C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -331,7 +331,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -405,7 +405,7 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Maxwell es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en paralelo con un condensador. Se usa para medir inductancias medias. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
+        <translation>El puente de Maxwell es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en paralelo con un condensador. Se usa para medir inductancias medias. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
@@ -421,7 +421,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -449,7 +449,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -536,7 +536,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C el condensador C3 y de B a C el condensador desconocido C4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C el condensador C3 y de B a C el condensador desconocido C4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistor:</source>
@@ -564,7 +564,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Fixed capacitor:</source>
@@ -639,7 +639,7 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Wien es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en paralelo con un condensador y la última de una resistencia en serie con un condensador. Se usa sobre todo para determinar frecuencias en la gama de audio. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando las resistencias R1 y R3. Así se puede calcular la frecuencia desconocida f.</translation>
+        <translation>El puente de Wien es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en paralelo con un condensador y la última de una resistencia en serie con un condensador. Se usa sobre todo para determinar frecuencias en la gama de audio. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando las resistencias R1 y R3. Así se puede calcular la frecuencia desconocida f.</translation>
     </message>
     <message>
         <source>Description of the Wien bridge</source>
@@ -655,7 +655,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia variable R3 en paralelo con el condensador C3 y de B a C la resistencia R4. La fuente de corriente alterna entre A y C tiene la frecuencia desconocida f a la que el puente se equilibra, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia variable R3 en paralelo con el condensador C3 y de B a C la resistencia R4. La fuente de corriente alterna entre A y C tiene la frecuencia desconocida f a la que el puente se equilibra; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -675,7 +675,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>

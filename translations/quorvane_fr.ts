@@ -50,50 +50,50 @@
     <name>Display</name>
     <message>
         <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir un affichage X11 (%1)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir un affichage X11 (%1)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
     <message>
         <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir l’affichage X11 (%1, DISPLAY=%2)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir l’affichage X11 (%1, DISPLAY=%2)&#xa0;: faites pointer DISPLAY vers un serveur X en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
     <message>
         <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir un affichage Wayland (%1)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir un affichage Wayland (%1)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
     <message>
         <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir l’affichage Wayland (%1, WAYLAND_DISPLAY=%2)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir l’affichage Wayland (%1, WAYLAND_DISPLAY=%2)&#xa0;: faites pointer WAYLAND_DISPLAY vers le socket d’un compositeur Wayland en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
-        <translation>aucun module de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2 ou donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %3</translation>
+        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2 ou donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %3</translation>
     </message>
     <message>
         <source>no window system plugin for the %1 session%2: install the package %3</source>
-        <translation>aucun module de système de fenêtrage pour la session %1%2&#xa0;: installez le paquet %3</translation>
+        <translation>aucun greffon de système de fenêtrage pour la session %1%2&#xa0;: installez le paquet %3</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
-        <translation>aucun module de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %2</translation>
+        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir un affichage&#xa0;: définissez DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland), ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir un affichage&#xa0;: définissez DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland), ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossible d’ouvrir l’affichage (%1)&#xa0;: faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un serveur d’affichage en marche, ou QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
+        <translation>impossible d’ouvrir l’affichage (%1)&#xa0;: faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un serveur d’affichage en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
 </context>
 <context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>
-        <translation>Valeur de paramètre manquante&#xa0;!</translation>
+        <translation>Il manque une valeur.</translation>
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>La valeur du paramètre doit être strictement positive&#xa0;!</translation>
+        <translation>La valeur saisie doit être strictement positive.</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
-        <translation>Quatre résistances en losange entre les nœuds A, B, C et D&#xa0;: R1 de A à D, R2 de A à B, la résistance variable R3 de D à C et la résistance inconnue R4 de B à C. Une pile alimente A et C, et un galvanomètre relie D et B.</translation>
+        <translation>Quatre résistances en losange entre les nœuds A, B, C et D&#xa0;: R1 de A à D, R2 de A à B, la résistance variable R3 de D à C et la résistance inconnue R4 de B à C. Une pile alimente A et C&#xa0;; un galvanomètre relie D et B.</translation>
     </message>
     <message>
         <source>Wheatstone bridge.</source>
@@ -287,7 +287,7 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Hay est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en série avec un condensateur. Il sert à mesurer les fortes inductances. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
+        <translation>Le pont de Hay est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent chacune une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en série avec un condensateur. Il sert à mesurer les fortes inductances. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
     </message>
     <message>
         <source>Description of the Hay bridge</source>
@@ -303,7 +303,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur variable C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance R3, et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur variable C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance R3 et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C&#xa0;; un détecteur relie D et B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -405,7 +405,7 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Maxwell est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les inductances moyennes. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
+        <translation>Le pont de Maxwell est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent chacune une seule résistance, une autre une résistance en série avec une bobine et la dernière une résistance en parallèle avec un condensateur. Il sert à mesurer les inductances moyennes. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier la résistance R1 et la capacité C1. On peut alors calculer l’inductance L4 de la bobine inconnue et sa résistance R4.</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
@@ -421,7 +421,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C la résistance R3, et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C la résistance R3 et de B à C la bobine inconnue L4 en série avec la résistance inconnue R4. Une source alternative alimente A et C&#xa0;; un détecteur relie D et B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -536,7 +536,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C le condensateur C3, et de B à C le condensateur inconnu C4 en série avec la résistance inconnue R4. Une source alternative alimente A et C, et un détecteur relie D et B.</translation>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D la résistance variable R1 en parallèle avec le condensateur variable C1, de A à B la résistance R2, de D à C le condensateur C3 et de B à C le condensateur inconnu C4 en série avec la résistance inconnue R4. Une source alternative alimente A et C&#xa0;; un détecteur relie D et B.</translation>
     </message>
     <message>
         <source>Fixed resistor:</source>
@@ -639,7 +639,7 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Le pont de Wien est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent une seule résistance, une autre une résistance en parallèle avec un condensateur et la dernière une résistance en série avec un condensateur. Il sert surtout à déterminer des fréquences dans le domaine audio. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier les résistances R1 et R3. On peut alors calculer la fréquence inconnue f.</translation>
+        <translation>Le pont de Wien est un pont de mesure en courant alternatif à quatre branches disposées en losange. Deux branches comportent chacune une seule résistance, une autre une résistance en parallèle avec un condensateur et la dernière une résistance en série avec un condensateur. Il sert surtout à déterminer des fréquences dans le domaine audio. Le pont est équilibré lorsque la condition Z4 = Z2·Z3/Z1 est remplie. On l’équilibre en faisant varier les résistances R1 et R3. On peut alors calculer la fréquence inconnue f.</translation>
     </message>
     <message>
         <source>Description of the Wien bridge</source>
@@ -655,7 +655,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
-        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance variable R3 en parallèle avec le condensateur C3, et de B à C la résistance R4. La source alternative entre A et C a la fréquence inconnue f à laquelle le pont s’équilibre, et un détecteur relie D et B.</translation>
+        <translation>Quatre branches en losange entre les nœuds A, B, C et D&#xa0;: de A à D le condensateur C1 en série avec la résistance variable R1, de A à B la résistance R2, de D à C la résistance variable R3 en parallèle avec le condensateur C3 et de B à C la résistance R4. La source alternative entre A et C a la fréquence inconnue f à laquelle le pont s’équilibre&#xa0;; un détecteur relie D et B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>

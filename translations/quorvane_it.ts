@@ -50,19 +50,19 @@
     <name>Display</name>
     <message>
         <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire uno schermo X11 (%1): imposta DISPLAY su un server X in esecuzione, oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire uno schermo X11 (%1): imposta DISPLAY su un server X in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
     <message>
         <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire lo schermo X11 (%1, DISPLAY=%2): imposta DISPLAY su un server X in esecuzione, oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire lo schermo X11 (%1, DISPLAY=%2): imposta DISPLAY su un server X in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
     <message>
         <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire uno schermo Wayland (%1): imposta WAYLAND_DISPLAY sul socket di un compositor Wayland in esecuzione, oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire uno schermo Wayland (%1): imposta WAYLAND_DISPLAY sul socket di un compositor Wayland in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
     <message>
         <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire lo schermo Wayland (%1, WAYLAND_DISPLAY=%2): imposta WAYLAND_DISPLAY sul socket di un compositor Wayland in esecuzione, oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire lo schermo Wayland (%1, WAYLAND_DISPLAY=%2): imposta WAYLAND_DISPLAY sul socket di un compositor Wayland in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
@@ -78,26 +78,26 @@
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire uno schermo: imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland), oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire uno schermo: imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland), oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>impossibile aprire lo schermo (%1): imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) su un server grafico in esecuzione, oppure QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
+        <translation>impossibile aprire lo schermo (%1): imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) su un server grafico in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
 </context>
 <context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>
-        <translation>Manca un valore di ingresso.</translation>
+        <translation>Manca un valore.</translation>
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>Il valore di ingresso deve essere positivo.</translation>
+        <translation>Il valore inserito deve essere positivo.</translation>
     </message>
     <message>
         <source>Input error</source>
-        <translation>Errore di immissione</translation>
+        <translation>Errore di inserimento</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@ Premi «%2» per terminare il programma.</translation>
     <name>Units</name>
     <message>
         <source>kilohms</source>
-        <translation>chiloohm</translation>
+        <translation>kiloohm</translation>
     </message>
     <message>
         <source>ohms</source>

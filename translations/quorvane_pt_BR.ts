@@ -50,19 +50,19 @@
     <name>Display</name>
     <message>
         <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir uma tela X11 (%1): aponte DISPLAY para um servidor X em execução, ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir uma tela X11 (%1): aponte DISPLAY para um servidor X em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
     <message>
         <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir a tela X11 (%1, DISPLAY=%2): aponte DISPLAY para um servidor X em execução, ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir a tela X11 (%1, DISPLAY=%2): aponte DISPLAY para um servidor X em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
     <message>
         <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir uma tela Wayland (%1): aponte WAYLAND_DISPLAY para o socket de um compositor Wayland em execução, ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir uma tela Wayland (%1): aponte WAYLAND_DISPLAY para o socket de um compositor Wayland em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
     <message>
         <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir a tela Wayland (%1, WAYLAND_DISPLAY=%2): aponte WAYLAND_DISPLAY para o socket de um compositor Wayland em execução, ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir a tela Wayland (%1, WAYLAND_DISPLAY=%2): aponte WAYLAND_DISPLAY para o socket de um compositor Wayland em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir uma tela: defina DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland), ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir uma tela: defina DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland), ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>não é possível abrir a tela (%1): aponte DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) para um servidor gráfico em execução, ou QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
+        <translation>não é possível abrir a tela (%1): aponte DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) para um servidor gráfico em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
 </context>
 <context>

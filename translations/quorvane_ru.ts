@@ -50,19 +50,19 @@
     <name>Display</name>
     <message>
         <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей X11 (%1): укажите в DISPLAY работающий X-сервер или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей X11 (%1): укажите в DISPLAY работающий X-сервер или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей X11 (%1, DISPLAY=%2): укажите в DISPLAY работающий X-сервер или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей X11 (%1, DISPLAY=%2): укажите в DISPLAY работающий X-сервер или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей Wayland (%1): укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей Wayland (%1): укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей Wayland (%1, WAYLAND_DISPLAY=%2): укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей Wayland (%1, WAYLAND_DISPLAY=%2): укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
@@ -78,11 +78,11 @@
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей (%1): укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий сервер дисплея или QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей (%1): укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий сервер дисплея или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
 </context>
 <context>
@@ -717,7 +717,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f равно 1, делённой на произведение 2 пи и квадратного корня из произведения R1, R3, C1 и C3</translation>
+        <translation>f равно единице, делённой на произведение 2 пи и квадратного корня из произведения R1, R3, C1 и C3</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -732,7 +732,7 @@ Version 1.0, October 2022</source>
     <name>UnexpectedError</name>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abort</source>

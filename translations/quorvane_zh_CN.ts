@@ -405,7 +405,7 @@ Version 1.0, October 2022</source>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>麦克斯韦电桥是一种交流测量电桥，有四个桥臂，构成菱形。其中两个桥臂各由一个电阻器组成，一个桥臂由电阻器与电感器串联组成，另一个桥臂由电阻器与电容器并联组成。它用于测量中等电感。满足条件 Z4 = Z2·Z3/Z1 时，电桥平衡。调节电阻 R1 和电容 C1 使电桥平衡，即可算出未知电感器的电感 L4 及其电阻 R4。</translation>
+        <translation>麦克斯韦电桥是一种交流测量电桥，有四个桥臂，构成菱形。其中两个桥臂各由一个电阻器组成，一个桥臂由电阻器与电感器串联组成，另一个桥臂由电阻器与电容器并联组成。它用于测量中值电感。满足条件 Z4 = Z2·Z3/Z1 时，电桥平衡。调节电阻 R1 和电容 C1 使电桥平衡，即可算出未知电感器的电感 L4 及其电阻 R4。</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
