@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей: задайте DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) либо QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
