@@ -18,6 +18,8 @@ import subprocess
 import sys
 import time
 
+import pyatspi
+
 SPOKEN_FILE = sys.argv[1]
 PROGRAM_PID = int(sys.argv[2])
 
@@ -28,6 +30,20 @@ def key(*names):
 
 def type_text(text):
     return [("type", text)]
+
+
+def with_alt(letter):
+    """Alt held down while the letter is pressed, as a hand does it.  (A
+    chord of no time at all, as `xdotool key alt+b` sends it, is now and then
+    taken for Alt pressed alone while a screen reader listens: Qt hands each
+    key to the screen reader first and delivers it once that has answered.)"""
+    return [("keydown", "alt"), ("keyheld", letter), ("keyup", "alt")]
+
+
+def click(name):
+    """A click on the control of the active window with this accessible
+    name, as with a mouse: the way to a box that Tab does not reach."""
+    return [("click", name)]
 
 
 def menu(*moves):
@@ -43,7 +59,7 @@ STEPS = [
     ("R1 = 10000, Tab to R2", type_text("10000") + key("Tab"), ["Resistance R2, kilohms"]),
     ("R2 = 10000, Tab to R3", type_text("10000") + key("Tab"), ["Resistance R3, kilohms"]),
     ("R3 = 4.5, Tab to Calculate", type_text("4.5") + key("Tab"), ["Calculate"]),
-    ("Space on Calculate", key("space"), ["Resistance R4, kilohms: 4.5"]),
+    ("Space on Calculate", key("space"), ["Resistance R4: 4.5 kilohms"]),
     ("back to R1", key("shift+Tab", "shift+Tab", "shift+Tab"),
      ["Resistance R1, kilohms text 10000"]),
     ("menu bar and back", menu() + key("Escape"), ["Resistance R1, kilohms text 10000"]),
@@ -61,14 +77,16 @@ STEPS = [
     ("close the menus", key("Escape", "Escape", "Escape"),
      ["Resistance R1, kilohms text 10000"]),
     # Maxwell: R4 = R2 R3 / R1 and L4 = C1 R2 R3.
-    ("open the Maxwell bridge", menu("Down", "Down", "Return"),
-     ["Maxwell bridge dialog", "Frequency f, hertz"]),
+    # Alt and a menu's letter, then an item's letter, with names spoken
+    # without the letters' marks.
+    ("Alt+B opens Bridge", with_alt("b"), ["Wheatstone bridge"]),
+    ("M opens the Maxwell bridge", key("m"), ["Maxwell bridge dialog", "Frequency f, hertz"]),
     ("Maxwell R2", key("Tab"), ["Resistance R2, kilohms"]),
     ("Maxwell R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
     ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Maxwell C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Maxwell Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4, kilohms: 0.5", "Inductance L4, millihenries: 1000"]),
+     ["Resistance R4: 0.5 kilohms", "Inductance L4: 1000 millihenries"]),
     ("close the Maxwell bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms text 10000"]),
     ("open the Hay bridge", menu("Down", "Down", "Down", "Return"),
      ["Hay bridge dialog", "Frequency f, hertz"]),
@@ -77,7 +95,10 @@ STEPS = [
     ("Hay R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Hay Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4, kilohms:", "Inductance L4, millihenries:"]),
+     ["Resistance R4: 0.975 kilohms", "Inductance L4: 24.705 millihenries"]),
+    ("Hay formula for R4", click("Formula for R4") + key("KP_Enter"),
+     ["R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum "
+      "of 1 and the product of omega squared, R1 squared and C1 squared"]),
     ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
      ["Schering bridge dialog", "Frequency f, hertz"]),
@@ -87,7 +108,7 @@ STEPS = [
     ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
     ("Schering Calculate", type_text("1") + key("Tab", "space"),
-     ["Capacitance C4, microfarads: 2", "Resistance R4, kilohms: 1"]),
+     ["Capacitance C4: 2 microfarads", "Resistance R4: 1 kilohm"]),
     ("close the Schering bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
     ("open the Wien bridge", menu("Down", "Down", "Down", "Down", "Down", "Return"),
      ["Wien bridge dialog", "Resistance R2, kilohms"]),
@@ -96,12 +117,19 @@ STEPS = [
     ("Wien C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
     ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
     ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
-    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f, hertz:"]),
+    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f: 159.155 hertz"]),
+    # The formula as written, f = 1 / [2 pi sqrt(R1 R3 C1 C3)], with its
+    # denominator grouped: Orca speaks nothing for a box a click gives the
+    # focus, and tells what has the focus on "Where am I" (keypad Enter).
+    ("Wien formula", click("Formula") + key("KP_Enter"),
+     ["f equals 1 divided by the product of 2 pi and the square root of the product of "
+      "R1, R3, C1 and C3"]),
     ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
-    # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000.
-    ("R3 = 0.000001, Calculate", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
-     key("Tab", "space"), ["Resistance R4, kilohms: 1.00 E minus 6"]),
-    ("back to R1 again", key("shift+Tab", "shift+Tab", "shift+Tab"),
+    # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000;
+    # Enter in the box calculates, and the results are heard there too.
+    ("R3 = 0.000001, Enter", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
+     key("Return"), ["Resistance R4: 1.00 times ten to the minus 6 kilohms"]),
+    ("back to R1 again", key("shift+Tab", "shift+Tab"),
      ["Resistance R1, kilohms text 10000"]),
     # A negative value and a missing one.
     ("R1 = -1, Tab to R2", key("ctrl+a") + type_text("-1") + key("Tab"),
@@ -157,10 +185,41 @@ def heard(phrase, text):
         else re.search(r"(?<![\w-])" + re.escape(normal(phrase)) + r"(?![\w])", normal(text))
 
 
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def centre_of(name):
+    """The screen position of the middle of the control named `name` in the
+    program's active window."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or "quorvane" not in app.name:
+            continue
+        for window in app:
+            if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
+                continue
+            for node in descendants(window):
+                if node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    return box.x + box.width // 2, box.y + box.height // 2
+    raise LookupError("no control named %r in the active window" % name)
+
+
 def press(actions):
     for kind, what in actions:
         if kind == "key":
             subprocess.run(["xdotool", "key", "--clearmodifiers", what], check=True)
+        elif kind in ("keydown", "keyup"):
+            subprocess.run(["xdotool", kind, what], check=True)
+        elif kind == "keyheld":  # with the modifiers held down as they are
+            subprocess.run(["xdotool", "key", what], check=True)
+        elif kind == "click":
+            x, y = centre_of(what)
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                           check=True)
         else:
             subprocess.run(["xdotool", "type", "--delay", "60", "--", what], check=True)
         time.sleep(0.25)
@@ -186,7 +245,12 @@ def main():
             # The window appears on its own.
             time.sleep(2)
             offset = 0
-        press(actions)
+        try:
+            press(actions)
+        except LookupError as error:
+            print("FAIL  %-28s %s" % (what, error))
+            failures += len(phrases)
+            continue
         text = wait_for_speech(offset, phrases)
         said = " | ".join(line.strip() for line in text.splitlines() if line.strip())
         for phrase in phrases:

@@ -12,7 +12,7 @@
 #   screen-reader-check.sh [program]     default: build/main/quorvane
 #
 # Debian: orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox
-# xdotool (scripts/setup.sh installs them).  QUORVANE_SR_KEEP=1 keeps the
+# xdotool python3-pyatspi (scripts/setup.sh installs them).  QUORVANE_SR_KEEP=1 keeps the
 # folder with the logs of the run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -29,7 +29,8 @@ if [[ $scope == all ]]; then
         fonts-noto-cjk gettext po4a)
     # A private desktop with a screen reader for the screen-reader check
     # (scripts/screen-reader-check.sh).
-    packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool)
+    packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool
+        python3-pyatspi)
     # A Wayland compositor for the window tests on Wayland (scripts/wayland-check.sh).
     packages+=(weston)
 fi

@@ -558,17 +558,22 @@ private slots:
         WhileShown("fSchering", [](QDialog *w) { QCOMPARE(Text(w, "edR2"), QStringLiteral("7")); });
     }
 
-    void shouldIgnoreEnterAndEscape_data() { AddRowPerBridgeWindow(); }
+    // Neither key closes the window: Enter calculates, here into the dialog
+    // about the empty boxes, and Esc does nothing.
+    void shouldStayOpenOnEnterAndEscape_data() { AddRowPerBridgeWindow(); }
 
-    void shouldIgnoreEnterAndEscape()
+    void shouldStayOpenOnEnterAndEscape()
     {
         QFETCH(QString, window);
         WhileShown(window, [&](QDialog *w) {
             QWidget *box = Find(w, qPrintable(ValueBoxesOf(window).first()));
+            DialogAnswerer inputError;
             QTest::keyClick(box, Qt::Key_Return);
+            QVERIFY(inputError.seen.shown);
+            QCOMPARE(inputError.seen.title, QStringLiteral("Input error"));
             QTest::keyClick(box, Qt::Key_Escape);
             QVERIFY(w->isVisible());
-            QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == w);
+            QCOMPARE(QApplication::activeModalWidget(), w);
         });
     }
 

@@ -313,50 +313,123 @@ private slots:
             QVERIFY(Accessible(box)->state().editable);
         });
     }
+    void shouldSpeakEachFormulaAsWritten_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Wheatstone") << "fBridges"
+                                    << "edFormula"
+                                    << "R₄ = R₃ · (R₂ / R₁)"
+                                    << "R4 equals R3 times the quotient of R2 and R1";
+        QTest::newRow("Maxwell")
+            << "fMaxwell"
+            << "edFormula"
+            << "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"
+            << "R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3";
+        QTest::newRow("Hay, R4") << "fHay"
+                                 << "edFormula"
+                                 << "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"
+                                 << "R4 equals omega squared times C1 squared times R1 times R2 "
+                                    "times R3, divided by the sum of 1 and the product of omega "
+                                    "squared, R1 squared and C1 squared";
+        QTest::newRow("Hay, L4") << "fHay"
+                                 << "edFormula2"
+                                 << "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"
+                                 << "L4 equals R2 times R3 times C1, divided by the sum of 1 and "
+                                    "the product of omega squared, R1 squared and C1 squared";
+        QTest::newRow("Schering") << "fSchering"
+                                  << "edFormula"
+                                  << "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"
+                                  << "R4 equals R2 times the quotient of C1 and C3, and C4 equals "
+                                     "C3 times the quotient of R1 and R2";
+        QTest::newRow("Wien") << "fWien"
+                              << "edFormula"
+                              << "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"
+                              << "f equals 1 divided by the product of 2 pi and the square root "
+                                 "of the product of R1, R3, C1 and C3";
+    }
+
+    // Each formula is described in words that group what the written one
+    // groups, so that a listener writes down the formula shown.
+    void shouldSpeakEachFormulaAsWritten()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        QFETCH(QString, written);
+        QFETCH(QString, spoken);
+        auto *formula = Find<QLineEdit>(NamedWindow(window), qPrintable(box));
+        QCOMPARE(formula->text(), written);
+        QCOMPARE(Accessible(formula)->text(QAccessible::Description), spoken);
+    }
+
     void shouldAnnounceTheResultsAfterCalculate_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("pressedIn");  // Space on the button, Enter in a box
         QTest::addColumn<QString>("announcement");
         QTest::newRow("Wheatstone")
             << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
-            << "Resistance R4, kilohms: 4.5";
-        QTest::newRow("Wheatstone, exponent")
+            << "btCalc"
+            << "Resistance R4: 4.5 kilohms";
+        QTest::newRow("Wheatstone, Enter in a box")
+            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
+            << "Resistance R4: 4.5 kilohms";
+        QTest::newRow("Wheatstone, small exponent")
             << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
-            << "Resistance R4, kilohms: 1.00 E minus 6";
+            << "btCalc"
+            << "Resistance R4: 1.00 times ten to the minus 6 kilohms";
+        QTest::newRow("Wheatstone, large exponent")
+            << "fBridges" << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"}
+            << "edR1"
+            << "Resistance R4: 1 times ten to the 15 kilohms";
         QTest::newRow("Maxwell, in the order written")
             << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "Inductance L4, millihenries: 1000; Resistance R4, kilohms: 0.5";
-        QTest::newRow("Schering") << "fSchering"
-                                  << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
-                                  << "Capacitance C4, microfarads: 2; Resistance R4, kilohms: 1";
+            << "btCalc"
+            << "Inductance L4: 1000 millihenries; Resistance R4: 0.5 kilohms";
+        QTest::newRow("Schering, one kilohm")
+            << "fSchering" << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
+            << "edC1"
+            << "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm";
+        QTest::newRow("Wien, Enter in a box")
+            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+            << "edR2"
+            << "Frequency f: 1591.549 hertz";
     }
 
     // "Calculate" puts the results, with their quantities and units in
-    // words, into the one text under the button (whose insertion a screen
-    // reader is told of); the whole text is its selection, which is what
-    // makes Orca speak it.  Focus stays on the button.
+    // words, into the one text under the control it was pressed from, the
+    // button or a box (whose insertion a screen reader is told of); the
+    // whole text is its selection, which is what makes Orca speak it.
+    // Focus stays on that control.
     void shouldAnnounceTheResultsAfterCalculate()
     {
         QFETCH(QString, window);
         QFETCH(QStringList, inputs);
+        QFETCH(QString, pressedIn);
         QFETCH(QString, announcement);
         InWindow(window, [&](QWidget *shown) {
             for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
                 Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
             auto *calculate = Find<QAbstractButton>(shown, "btCalc");
-            calculate->setFocus();
             QAccessibleInterface *button = Accessible(calculate);
             QCOMPARE(button->role(), QAccessible::PushButton);
             QCOMPARE(button->text(QAccessible::Name), "Calculate");
             QVERIFY(button->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
 
-            QTest::keyClick(calculate, Qt::Key_Space);
-            QAccessibleInterface *target = button->child(button->childCount() - 1);
+            QWidget *control = Find(shown, qPrintable(pressedIn));
+            control->setFocus();
+            QTest::keyClick(control, control == calculate ? Qt::Key_Space : Qt::Key_Return);
+            QAccessibleInterface *host = Accessible(control);
+            QAccessibleInterface *target = host->child(host->childCount() - 1);
             QVERIFY(target);
-            QCOMPARE(target->parent(), button);
-            QCOMPARE(button->indexOfChild(target), button->childCount() - 1);
+            QCOMPARE(target->role(), QAccessible::Notification);
+            QCOMPARE(target->parent(), host);
+            QCOMPARE(host->indexOfChild(target), host->childCount() - 1);
             QVERIFY(target->state().invisible);
             QAccessibleTextInterface *texts = target->textInterface();
             QVERIFY(texts);
@@ -369,7 +442,7 @@ private slots:
             QCOMPARE(end, announcement.size());
             // The window's own focus: which window has the keyboard is the
             // compositor's to say on Wayland.
-            QCOMPARE(shown->focusWidget(), calculate);
+            QCOMPARE(shown->focusWidget(), control);
         });
     }
 
@@ -392,45 +465,46 @@ private slots:
     void shouldSpeakMenuItemsWithTheirStates_data()
     {
         QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shown"); // with the letter of its mnemonic
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<bool>("checked");
         const auto box = QAccessible::CheckBox;
         QTest::newRow("kilohms") << "mOptionsRKiloOhm"
-                                 << "kΩ"
+                                 << "&kΩ"
                                  << "kilohms" << box << true;
         QTest::newRow("ohms") << "mOptionsROhm"
-                              << "Ω"
+                              << "&Ω"
                               << "ohms" << box << false;
         QTest::newRow("microfarads") << "mOptionsCMicro"
-                                     << "µF"
+                                     << "µ&F"
                                      << "microfarads" << box << true;
         QTest::newRow("nanofarads") << "mOptionsCNano"
-                                    << "nF"
+                                    << "&nF"
                                     << "nanofarads" << box << false;
         QTest::newRow("henries") << "mOptionsLHenry"
-                                 << "H"
+                                 << "&H"
                                  << "henries" << box << false;
         QTest::newRow("millihenries") << "mOptionsLMilliHenry"
-                                      << "mH"
+                                      << "&mH"
                                       << "millihenries" << box << true;
         QTest::newRow("integer") << "mOptionsDecimals0"
-                                 << "Integer"
+                                 << "&Integer"
                                  << "Integer" << box << false;
         QTest::newRow("3 decimals") << "mOptionsDecimals3"
-                                    << "3 decimals"
+                                    << "&3 decimals"
                                     << "3 decimals" << box << true;
         QTest::newRow("keep input") << "mOptionsKeepInput"
-                                    << "Keep input values"
+                                    << "&Keep input values"
                                     << "Keep input values" << box << true;
         QTest::newRow("command") << "mBridgeExit"
-                                 << "Exit"
+                                 << "E&xit"
                                  << "Exit" << QAccessible::MenuItem << false;
     }
 
     // A checkable item is a check box, so that its state is spoken checked
-    // or not; a unit is spoken in words while the menu shows its symbol; and
+    // or not; a unit is spoken in words while the menu shows its symbol; no
+    // name carries the "&" of the item's letter; and
     // each item is where its menu says it is.
     void shouldSpeakMenuItemsWithTheirStates()
     {

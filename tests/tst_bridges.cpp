@@ -595,14 +595,16 @@ private slots:
         }
     }
 
-    void shouldIgnoreEnterAndEscape()
+    // Enter calculates (tst_keyboard has the details); Esc neither closes
+    // the window nor clears the result.
+    void shouldCalculateOnEnterAndIgnoreEscape()
     {
         TypeInputs({"2", "3", "4"});
         QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Return);
-        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Enter);
-        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
         QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Escape);
         QVERIFY(fBridges->isVisible());
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
     }
 
     void shouldProtectResultsAndTexts()

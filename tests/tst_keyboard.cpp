@@ -6,12 +6,14 @@
 // menus, and Alt with a letter typing nothing.
 
 #include "testsupport.h"
+#include "texts.h"
 
 #include <QColor>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <initializer_list>
 
@@ -107,6 +109,21 @@ void WhileOpenedByKeys(QDialog *window, const QString &barKey, const QList<Qt::K
     Keys({Qt::Key_Return});
     QVERIFY(ran);
     QVERIFY(!window->isVisible());
+}
+
+// What `picture` shows with every menu title and item written without its
+// letter's mark, as the menus were before they had letters.
+QImage WithoutLetters(const std::function<QImage()> &picture)
+{
+    QList<std::pair<QAction *, QString>> texts;
+    for (QAction *action : fBridges->findChildren<QAction *>()) {
+        texts.append({action, action->text()});
+        action->setText(WithoutMnemonic(action->text()));
+    }
+    const QImage shown = picture();
+    for (const auto &[action, text] : texts)
+        action->setText(text);
+    return shown;
 }
 
 void TypeInTabOrder(const QStringList &texts)
@@ -304,6 +321,122 @@ private slots:
         });
     }
 
+    void shouldCalculateWithEnter_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("pressedIn");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("results"); // box, text, box, text ...
+        const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+        const Qt::KeyboardModifiers main = Qt::NoModifier;
+        QTest::newRow("Wheatstone, in the last box")
+            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
+            << QStringList{"edR4", "6"};
+        QTest::newRow("Wheatstone, keypad, in the first box")
+            << "fBridges" << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
+            << QStringList{"edR4", "0.25"};
+        QTest::newRow("Wheatstone, on Calculate")
+            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
+            << QStringList{"edR4", "6"};
+        QTest::newRow("Maxwell, in the empty frequency box")
+            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
+            << "edF" << main << QStringList{"edL4", "1000", "edR4", "0.5"};
+        QTest::newRow("Hay, keypad")
+            << "fHay"
+            << QStringList{"edF", "1000", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
+            << "edC1" << keypad << QStringList{"edL4", "24.705", "edR4", "0.975"};
+        QTest::newRow("Schering") << "fSchering" << QStringList{"edR2", "1", "edC3", "1",
+                                                                "edR1", "2", "edC1", "0.5"}
+                                  << "edR2" << main << QStringList{"edC4", "2", "edR4", "0.5"};
+        QTest::newRow("Wien, keypad")
+            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+            << "edR3" << keypad << QStringList{"edF", "1591.549"};
+    }
+
+    // Enter in an input box, or on "Calculate", presses "Calculate": the
+    // results are shown, the focus stays where it was, and no button takes
+    // the look of a default button.
+    void shouldCalculateWithEnter()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, pressedIn);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, results);
+        InWindow(window, [&](QWidget *shown) {
+            for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
+                Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
+            for (qsizetype i = 0; i + 1 < results.size(); i += 2)
+                Find<QLineEdit>(shown, qPrintable(results[i]))->clear();
+            QWidget *target = Find(shown, qPrintable(pressedIn));
+            target->setFocus();
+            const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+            QList<QImage> looks;
+            for (QPushButton *button : buttons)
+                looks << button->grab().toImage();
+
+            QTest::keyClick(target, modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
+            QStringList shownResults;
+            for (qsizetype i = 0; i + 1 < results.size(); i += 2)
+                shownResults << results[i] << Text(shown, qPrintable(results[i]));
+            QCOMPARE(shownResults, results);
+            QCOMPARE(shown->focusWidget(), target);
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                QVERIFY(!buttons[i]->isDefault());
+                QVERIFY2(buttons[i]->grab().toImage() == looks[i],
+                         qPrintable(buttons[i]->objectName()));
+            }
+        });
+    }
+
+    // Enter checks the inputs as a click does: the dialog, then the focus
+    // in the box at fault, and no result.
+    void shouldReportInputErrorsOnEnter_data() { AddRowPerWindow(); }
+
+    void shouldReportInputErrorsOnEnter()
+    {
+        QFETCH(QString, window);
+        InWindow(window, [&](QWidget *shown) {
+            const QStringList boxes = ValueBoxesOf(window);
+            const int inputs = DescriptionOf(window).InputCount();
+            for (int i = 0; i < inputs; ++i)
+                Type(shown, qPrintable(boxes[i]), QStringLiteral("1"));
+            // The second input, never the optional one.
+            Type(shown, qPrintable(boxes[1]), QString());
+            for (int i = inputs; i < boxes.size(); ++i)
+                Find<QLineEdit>(shown, qPrintable(boxes[i]))->setText(QStringLiteral("7"));
+            QWidget *last = Find(shown, qPrintable(boxes[inputs - 1]));
+            last->setFocus();
+            DialogAnswerer answerer;
+            QTest::keyClick(last, Qt::Key_Return);
+            QVERIFY(answerer.seen.shown);
+            QCOMPARE(answerer.seen.title, QStringLiteral("Input error"));
+            QCOMPARE(answerer.seen.text, QStringLiteral("Missing parameter value!"));
+            QCOMPARE(answerer.seen.focusWhenShown, Find(shown, qPrintable(boxes[1])));
+            QCOMPARE(shown->focusWidget(), Find(shown, qPrintable(boxes[1])));
+            for (int i = inputs; i < boxes.size(); ++i)
+                QCOMPARE(Text(shown, qPrintable(boxes[i])), QStringLiteral("7"));
+        });
+    }
+
+    // Held down, Enter presses once: a repeat would answer the dialog the
+    // press opened and press again.
+    void shouldPressOnceForAHeldEnter()
+    {
+        Type(fBridges, "edR1", QStringLiteral("2"));
+        Type(fBridges, "edR2", QStringLiteral("3"));
+        Type(fBridges, "edR3", QStringLiteral("4"));
+        Find<QLineEdit>(fBridges, "edR4")->clear();
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                         true);
+        QApplication::sendEvent(Find(fBridges, "edR3"), &repeat);
+        QCOMPARE(Text(fBridges, "edR4"), QString());
+        QTest::keyClick(Find(fBridges, "edR3"), Qt::Key_Return);
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("6"));
+    }
+
     void shouldSwitchAUnitThroughTheOptionsMenu_data()
     {
         QTest::addColumn<int>("submenu");
@@ -409,7 +542,149 @@ private slots:
         if (alt)
             QTest::keyRelease(box, Qt::Key_Alt);
         QCOMPARE(box->text(), after);
+        // Alt with a menu's letter opens that menu, and no other key does;
+        // closed again, the focus is back in the box.
+        if (QApplication::activePopupWidget()) {
+            QAction *opened = MenuBar()->activeAction();
+            QVERIFY(opened);
+            QCOMPARE(QKeySequence::mnemonic(opened->text()),
+                     QKeySequence(QKeyCombination(Qt::AltModifier, key)));
+            Keys({Qt::Key_F10});
+        }
         QVERIFY(IsBackIn(box)); // and the released Alt did not open the bar
+    }
+
+    void shouldOpenEachMenuWithAltAndItsLetter_data()
+    {
+        QTest::addColumn<Qt::Key>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Alt+B") << Qt::Key_B << "mBridge";
+        QTest::newRow("Alt+O") << Qt::Key_O << "mOptions";
+        QTest::newRow("Alt+H") << Qt::Key_H << "mHelp";
+    }
+
+    // The menu opens on its first item, in the bar's keyboard mode, so that
+    // the arrows, the letters and Esc go on from there.
+    void shouldOpenEachMenuWithAltAndItsLetter()
+    {
+        QFETCH(Qt::Key, letter);
+        QFETCH(QString, menu);
+        auto *box = Find<QLineEdit>(fBridges, "edR1");
+        box->setText(QStringLiteral("12"));
+        QTest::keyClick(box, letter, Qt::AltModifier);
+        auto *opened = Find<QMenu>(fBridges, qPrintable(menu));
+        QCOMPARE(QApplication::activePopupWidget(), opened);
+        QCOMPARE(opened->activeAction(), opened->actions().first());
+        QCOMPARE(MenuBar()->activeAction(), opened->menuAction());
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        Keys({Qt::Key_Escape});
+        QVERIFY(!opened->isVisible());
+        QCOMPARE(MenuBar()->activeAction(), opened->menuAction());
+        Keys({Qt::Key_Escape});
+        QVERIFY(IsBackIn(box));
+    }
+
+    // The letters lead through the menus: an item's letter chooses it, a
+    // submenu's opens it.
+    void shouldChooseItemsByTheirLetters()
+    {
+        auto *box = Find<QLineEdit>(fBridges, "edR1");
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        Keys({Qt::Key_D});
+        QCOMPARE(QApplication::activePopupWidget(), Find<QMenu>(fBridges, "mOptionsDecimals"));
+        Keys({Qt::Key_1});
+        QVERIFY(Find<QAction>(fBridges, "mOptionsDecimals1")->isChecked());
+        QVERIFY(IsBackIn(box));
+        Type(fBridges, "edR1", QStringLiteral("3"));
+        Type(fBridges, "edR2", QStringLiteral("1"));
+        Type(fBridges, "edR3", QStringLiteral("1"));
+        Click(fBridges, "btCalc");
+        QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.3"));
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_O, Qt::AltModifier);
+        Keys({Qt::Key_D, Qt::Key_3});
+        QVERIFY(Find<QAction>(fBridges, "mOptionsDecimals3")->isChecked());
+
+        DialogAnswerer about;
+        QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+        Keys({Qt::Key_A});
+        QCOMPARE(about.seen.title, QStringLiteral("About \"Quorvane\""));
+    }
+
+    void shouldOpenABridgeWindowByItsLetters()
+    {
+        QDialog *maxwell = BridgeWindow("fMaxwell");
+        ActivationSpy spy(maxwell);
+        bool shown = false;
+        QTimer drive;
+        drive.setSingleShot(true);
+        QObject::connect(&drive, &QTimer::timeout, &drive, [&] {
+            shown = spy.waitUntilOnTop();
+            if (QWidget *window = QApplication::activeModalWidget())
+                window->close();
+        });
+        QTest::keyClick(Find(fBridges, "edR1"), Qt::Key_B, Qt::AltModifier);
+        drive.start(0);
+        Keys({Qt::Key_M});
+        QVERIFY(shown);
+        QVERIFY(!maxwell->isVisible());
+    }
+
+    // At rest the bar looks as it would without its letters; while Alt is
+    // held, and while the bar is used from the keyboard, the letters are
+    // underlined.
+    void shouldUnderlineTheLettersOnlyWhileAltIsHeldOrTheBarIsInUse()
+    {
+        const QImage plain = WithoutLetters([] { return MenuBar()->grab().toImage(); });
+        auto bar = [] { return MenuBar()->grab().toImage(); };
+        QCOMPARE(bar(), plain);
+
+        QWidget *box = Find(fBridges, "edR1");
+        QTest::keyPress(box, Qt::Key_Alt);
+        QVERIFY(bar() != plain);
+        // A key that is no menu's letter, then Alt released (the click
+        // releases the Alt it holds): at rest again.
+        QTest::keyClick(box, Qt::Key_X, Qt::AltModifier);
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+
+        // Alt alone enters the bar, which keeps its letters until it is left.
+        QTest::keyPress(box, Qt::Key_Alt);
+        QTest::keyRelease(box, Qt::Key_Alt);
+        QVERIFY(MenuBar()->hasFocus());
+        QVERIFY(bar() != WithoutLetters(bar));
+        TapAlt();
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+
+        Keys({Qt::Key_F10});
+        QVERIFY(MenuBar()->hasFocus());
+        QVERIFY(bar() != WithoutLetters(bar));
+        Keys({Qt::Key_Escape});
+        QVERIFY(IsBackIn(box));
+        QCOMPARE(bar(), plain);
+    }
+
+    // A menu opened with the mouse shows no letters, one opened from the
+    // keyboard shows them.
+    void shouldUnderlineTheLettersInMenusOpenedFromTheKeyboard()
+    {
+        auto *menu = Find<QMenu>(fBridges, "mBridge");
+        auto picture = [menu] { return menu->grab().toImage(); };
+        QTest::mouseClick(MenuBar(), Qt::LeftButton, {},
+                          MenuBar()->actionGeometry(menu->menuAction()).center());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        const QImage byMouse = picture();
+        QCOMPARE(byMouse, WithoutLetters(picture));
+        menu->close();
+        QVERIFY(!MenuBar()->hasFocus());
+
+        QTest::keyClick(Find(fBridges, "edR1"), Qt::Key_B, Qt::AltModifier);
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QVERIFY(picture() != WithoutLetters(picture));
+        Keys({Qt::Key_F10});
+        QVERIFY(IsBackIn(Find(fBridges, "edR1")));
     }
 };
 

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "texts.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QResource>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -155,6 +158,20 @@ QString Described(const QWidget *control, const QString &text, int width, int ro
         .arg(control->objectName(), text)
         .arg(width)
         .arg(room);
+}
+
+// The letter that chooses a menu title or item.
+QChar LetterOf(const QAction *action)
+{
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    return mnemonic.isEmpty() ? QChar() : QChar(char16_t(mnemonic[0].key()));
+}
+
+// The key of `letter`, typed into `target` with `modifiers`.
+void PressLetter(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.unicode()), QString(letter.toLower()),
+                        modifiers);
 }
 
 } // namespace
@@ -448,6 +465,155 @@ private slots:
         QCOMPARE(parts.join(QStringLiteral(", ")) == englishName, language == QLatin1String("en"));
         QCOMPARE(Find<QLineEdit>(shown, qPrintable(box))->accessibleName(),
                  parts.join(QStringLiteral(", ")));
+    }
+
+    void shouldAnnounceResultsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
+        QTest::addColumn<QString>("announcement");
+        const QStringList wheatstone{"edR1", "2", "edR2", "3", "edR3", "4"};
+        const QStringList exponent{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"};
+        const QStringList schering{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"};
+        const QList<QStringList> rows = {
+            {"en", "fBridges", "Resistance R4: 6 kilohms"},
+            {"en", "fBridges", "Resistance R4: 1.00 times ten to the minus 6 kilohms"},
+            {"en", "fSchering", "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm"},
+            {"de", "fBridges", "Widerstand R4: 6 Kiloohm"},
+            {"de", "fBridges", "Widerstand R4: 1.00 mal zehn hoch minus 6 Kiloohm"},
+            {"de", "fSchering", "Kapazität C4: 2 Mikrofarad; Widerstand R4: 1 Kiloohm"},
+            {"fr", "fBridges", "Résistance R4\u00a0: 6 kilohms"},
+            {"fr", "fBridges", "Résistance R4\u00a0: 1.00 fois dix puissance moins 6 kilohms"},
+            {"fr", "fSchering", "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
+            {"es", "fBridges", "Resistencia R4: 6 kiloohmios"},
+            {"es", "fBridges", "Resistencia R4: 1.00 por diez elevado a menos 6 kiloohmios"},
+            {"es", "fSchering", "Capacidad C4: 2 microfaradios; Resistencia R4: 1 kiloohmio"},
+        };
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QStringList &row = rows[i];
+            const QStringList &inputs = row[1] == "fSchering" ? schering
+                                        : i % 3 == 1          ? exponent
+                                                              : wheatstone;
+            QTest::addRow("%s/%s/%lld", qPrintable(row[0]), qPrintable(row[1]), i % 3)
+                << row[0] << row[1] << inputs << row[2];
+        }
+    }
+
+    // A result is spoken with its name, number and unit in the order of the
+    // language, an exponent and the joining of two results too; English
+    // regional settings keep the decimal point.
+    void shouldAnnounceResultsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, announcement);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        for (qsizetype i = 0; i + 1 < inputs.size(); i += 2)
+            Type(shown, qPrintable(inputs[i]), inputs[i + 1]);
+        Click(shown, "btCalc");
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(Find(shown, "btCalc"));
+        QVERIFY(button);
+        QAccessibleTextInterface *text = button->child(button->childCount() - 1)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), announcement);
+    }
+
+    // The translators give every menu title and item a letter of its own
+    // text, marked by one "&", that no other title of the bar or item of
+    // the same menu has.
+    void shouldGiveEveryMenuItemALetterOfItsOwn_data() { AddLanguageRows(); }
+
+    void shouldGiveEveryMenuItemALetterOfItsOwn()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        // The bar and every menu reached from it (not the bar's own overflow
+        // menu, which Qt fills with titles that once did not fit).
+        QList<QWidget *> owners{fBridges->findChild<QMenuBar *>()};
+        for (qsizetype i = 0; i < owners.size(); ++i)
+            for (const QAction *action : owners[i]->actions())
+                if (action->menu())
+                    owners.append(action->menu());
+        int items = 0;
+        for (const QWidget *owner : owners) {
+            QMap<QChar, QString> letters;
+            for (const QAction *action : owner->actions()) {
+                const QString text = action->text();
+                QList<qsizetype> marks;
+                for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                    if (text[i] == u'&' && text[i + 1] != u'&')
+                        marks.append(i);
+                    else if (text[i] == u'&')
+                        ++i; // "&&" is an "&" of the text
+                }
+                QVERIFY2(marks.size() == 1, qPrintable(text));
+                const QChar letter = text[marks.front() + 1];
+                QVERIFY2(letter.isLetterOrNumber(), qPrintable(text));
+                const QChar key = letter.toUpper();
+                QVERIFY2(!letters.contains(key),
+                         qPrintable(text + QStringLiteral(" and ") + letters.value(key)));
+                letters.insert(key, text);
+                ++items;
+            }
+        }
+        QCOMPARE(items, 3 + 6 + 5 + 2 + 2 + 2 + 4 + 1);
+    }
+
+    // Alt and a title's letter open its menu, an item's letter chooses it or
+    // opens its submenu: every item of every menu, in every language.  The
+    // items' own signals are blocked, so that nothing they do is done; the
+    // menu bar tells which one was chosen.
+    void shouldReachEveryMenuItemByItsLetters_data() { AddLanguageRows(); }
+
+    void shouldReachEveryMenuItemByItsLetters()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        auto *bar = fBridges->findChild<QMenuBar *>();
+        QList<QList<QAction *>> paths;
+        for (QAction *title : bar->actions()) {
+            for (QAction *item : title->menu()->actions()) {
+                if (!item->menu()) {
+                    paths.append(QList<QAction *>{title, item});
+                    continue;
+                }
+                for (QAction *subitem : item->menu()->actions())
+                    paths.append(QList<QAction *>{title, item, subitem});
+            }
+        }
+        QCOMPARE(paths.size(), 6 + 2 + 2 + 2 + 4 + 1 + 1);
+        QList<std::pair<QAction *, bool>> checks;
+        for (QAction *action : fBridges->findChildren<QAction *>())
+            checks.append(std::pair(action, action->isChecked()));
+        for (const QList<QAction *> &path : paths) {
+            QWidget *box = Find(fBridges, "edR1");
+            box->setFocus();
+            QSignalSpy chosen(bar, &QMenuBar::triggered);
+            QAction *leaf = path.back();
+            const QSignalBlocker blocker(leaf);
+            PressLetter(box, LetterOf(path.front()), Qt::AltModifier);
+            QVERIFY2(QApplication::activePopupWidget() == path.front()->menu(),
+                     qPrintable(path.front()->text()));
+            for (QAction *step : path.mid(1)) {
+                PressLetter(QApplication::activePopupWidget(), LetterOf(step), Qt::NoModifier);
+                if (step != leaf)
+                    QVERIFY2(QApplication::activePopupWidget() == step->menu(),
+                             qPrintable(step->text()));
+            }
+            QVERIFY2(chosen.size() == 1 && chosen.front().front().value<QAction *>() == leaf,
+                     qPrintable(leaf->text()));
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+        // What the blocked items checked is as it was.
+        for (const bool checked : {false, true})
+            for (const auto &[action, wasChecked] : checks)
+                if (wasChecked == checked) {
+                    const QSignalBlocker blocker(action);
+                    action->setChecked(checked);
+                }
     }
 
     void shouldReportInputErrorsInTheLanguage_data() { AddLanguageRows(); }

@@ -12,12 +12,19 @@
         <translation>minus</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>plus</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 mal zehn hoch %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -176,10 +183,6 @@
         <translation>Formel</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 gleich R3 mal R2 geteilt durch R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Hauptmenü</translation>
     </message>
@@ -212,54 +215,6 @@
         <translation>Hilfe</translation>
     </message>
     <message>
-        <source>Wheatstone bridge</source>
-        <translation>Wheatstone-Brücke</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Maxwell-Brücke</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Hay-Brücke</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Schering-Brücke</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Wien-Brücke</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Integer</source>
-        <translation>Ohne Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>1 decimal</source>
-        <translation>1 Nachkommastelle</translation>
-    </message>
-    <message>
-        <source>2 decimals</source>
-        <translation>2 Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>3 decimals</source>
-        <translation>3 Nachkommastellen</translation>
-    </message>
-    <message>
-        <source>Keep input values</source>
-        <translation>Eingabewerte behalten</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über Quorvane</translation>
-    </message>
-    <message>
         <source>About &quot;Quorvane&quot;</source>
         <translation>Über Quorvane</translation>
     </message>
@@ -272,6 +227,106 @@ Version 1.0, October 2022</source>
 Messbrücken: Wheatstone-Brücke, Maxwell-Brücke, Hay-Brücke, Schering-Brücke, Wien-Brücke.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, Oktober 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich R3 mal dem Quotienten aus R2 und R1</translation>
+    </message>
+    <message>
+        <source>&amp;Bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Brücke</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Einheit des &amp;Widerstands</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Einheit der &amp;Kapazität</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Einheit der &amp;Induktivität</translation>
+    </message>
+    <message>
+        <source>&amp;Data display</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Zahlenanzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Wheatstone bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Wheatstone-Brücke</translation>
+    </message>
+    <message>
+        <source>&amp;Maxwell bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Maxwell-Brücke</translation>
+    </message>
+    <message>
+        <source>&amp;Hay bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Hay-Brücke</translation>
+    </message>
+    <message>
+        <source>&amp;Schering bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Schering-Brücke</translation>
+    </message>
+    <message>
+        <source>W&amp;ien bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>W&amp;ien-Brücke</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Ohne Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;1 decimal</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;1 Nachkommastelle</translation>
+    </message>
+    <message>
+        <source>&amp;2 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;2 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;3 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;3 Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep input values</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Eingabewerte &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ü&amp;ber Quorvane</translation>
     </message>
 </context>
 <context>
@@ -372,16 +427,8 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formel für R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 gleich Omega Quadrat mal C1 Quadrat mal R1 mal R2 mal R3, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Formel für L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 gleich R2 mal R3 mal C1, geteilt durch 1 plus Omega Quadrat mal R1 Quadrat mal C1 Quadrat</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -390,6 +437,16 @@ Version 1.0, Oktober 2022</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich Omega Quadrat mal C1 Quadrat mal R1 mal R2 mal R3, geteilt durch die Summe aus 1 und dem Produkt aus Omega Quadrat, R1 Quadrat und C1 Quadrat</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 gleich R2 mal R3 mal C1, geteilt durch die Summe aus 1 und dem Produkt aus Omega Quadrat, R1 Quadrat und C1 Quadrat</translation>
     </message>
 </context>
 <context>
@@ -491,6 +548,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 gleich R2 mal R3 geteilt durch R1, und L4 gleich C1 mal R2 mal R3</translation>
     </message>
     <message>
@@ -609,10 +667,6 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formeln</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 gleich R2 mal C1 geteilt durch C3, und C4 gleich C3 mal R1 geteilt durch R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>
@@ -624,6 +678,11 @@ Version 1.0, Oktober 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  und  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 gleich R2 mal dem Quotienten aus C1 und C3, und C4 gleich C3 mal dem Quotienten aus R1 und R2</translation>
     </message>
 </context>
 <context>
@@ -716,16 +775,17 @@ Version 1.0, Oktober 2022</translation>
         <translation>Formel</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f gleich 1 geteilt durch 2 Pi mal die Wurzel aus R1 mal R3 mal C1 mal C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f gleich 1 geteilt durch das Produkt aus 2 Pi und der Quadratwurzel des Produkts aus R1, R3, C1 und C3</translation>
     </message>
 </context>
 <context>
@@ -789,6 +849,41 @@ Wählen Sie „%2“, um das Programm sofort zu beenden.</translation>
     </message>
     <message>
         <source>hertz</source>
+        <translation>Hertz</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>Kiloohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>Mikrofarad</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>Nanofarad</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>Henry</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>Millihenry</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
         <translation>Hertz</translation>
     </message>
 </context>

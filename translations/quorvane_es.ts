@@ -12,12 +12,19 @@
         <translation>menos</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>más</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 por diez elevado a %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -176,10 +183,6 @@
         <translation>Fórmula</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 es igual a R3 por R2 dividido entre R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menú principal</translation>
     </message>
@@ -212,54 +215,6 @@
         <translation>Ayuda</translation>
     </message>
     <message>
-        <source>Wheatstone bridge</source>
-        <translation>Puente de Wheatstone</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Puente de Maxwell</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Puente de Hay</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Puente de Schering</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Puente de Wien</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Integer</source>
-        <translation>Sin decimales</translation>
-    </message>
-    <message>
-        <source>1 decimal</source>
-        <translation>1 decimal</translation>
-    </message>
-    <message>
-        <source>2 decimals</source>
-        <translation>2 decimales</translation>
-    </message>
-    <message>
-        <source>3 decimals</source>
-        <translation>3 decimales</translation>
-    </message>
-    <message>
-        <source>Keep input values</source>
-        <translation>Conservar los valores introducidos</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de Quorvane</translation>
-    </message>
-    <message>
         <source>About &quot;Quorvane&quot;</source>
         <translation>Acerca de Quorvane</translation>
     </message>
@@ -272,6 +227,106 @@ Version 1.0, October 2022</source>
 Puentes de medida: puente de Wheatstone, puente de Maxwell, puente de Hay, puente de Schering, puente de Wien.<byte value="xd"/>
 <byte value="xd"/>
 Versión 1.0, octubre de 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a R3 por el cociente de R2 entre R1</translation>
+    </message>
+    <message>
+        <source>&amp;Bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Puente</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unidad de &amp;resistencia</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unidad de &amp;capacidad</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unidad de &amp;inductancia</translation>
+    </message>
+    <message>
+        <source>&amp;Data display</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Presentación de los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Wheatstone bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Puente de &amp;Wheatstone</translation>
+    </message>
+    <message>
+        <source>&amp;Maxwell bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Puente de &amp;Maxwell</translation>
+    </message>
+    <message>
+        <source>&amp;Hay bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Puente de &amp;Hay</translation>
+    </message>
+    <message>
+        <source>&amp;Schering bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Puente de &amp;Schering</translation>
+    </message>
+    <message>
+        <source>W&amp;ien bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Puente de W&amp;ien</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>S&amp;alir</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Sin decimales</translation>
+    </message>
+    <message>
+        <source>&amp;1 decimal</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;1 decimal</translation>
+    </message>
+    <message>
+        <source>&amp;2 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;2 decimales</translation>
+    </message>
+    <message>
+        <source>&amp;3 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;3 decimales</translation>
+    </message>
+    <message>
+        <source>&amp;Keep input values</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Conservar los &amp;valores introducidos</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Acerca de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -372,16 +427,8 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmula de R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 es igual a omega al cuadrado por C1 al cuadrado por R1 por R2 por R3, dividido entre 1 más omega al cuadrado por R1 al cuadrado por C1 al cuadrado</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Fórmula de L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 es igual a R2 por R3 por C1, dividido entre 1 más omega al cuadrado por R1 al cuadrado por C1 al cuadrado</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -390,6 +437,16 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a omega al cuadrado por C1 al cuadrado por R1 por R2 por R3, dividido entre la suma de 1 y el producto de omega al cuadrado, R1 al cuadrado y C1 al cuadrado</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 es igual a R2 por R3 por C1, dividido entre la suma de 1 y el producto de omega al cuadrado, R1 al cuadrado y C1 al cuadrado</translation>
     </message>
 </context>
 <context>
@@ -491,6 +548,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 es igual a R2 por R3 dividido entre R1, y L4 es igual a C1 por R2 por R3</translation>
     </message>
     <message>
@@ -609,10 +667,6 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmulas</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 es igual a R2 por C1 dividido entre C3, y C4 es igual a C3 por R1 dividido entre R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
@@ -624,6 +678,11 @@ Versión 1.0, octubre de 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  y  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 es igual a R2 por el cociente de C1 entre C3, y C4 es igual a C3 por el cociente de R1 entre R2</translation>
     </message>
 </context>
 <context>
@@ -716,16 +775,17 @@ Versión 1.0, octubre de 2022</translation>
         <translation>Fórmula</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f es igual a 1 dividido entre 2 pi por la raíz cuadrada de R1 por R3 por C1 por C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcular</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f es igual a 1 dividido entre el producto de 2 pi y la raíz cuadrada del producto de R1, R3, C1 y C3</translation>
     </message>
 </context>
 <context>
@@ -790,6 +850,41 @@ Pulse «%2» para terminar el programa.</translation>
     <message>
         <source>hertz</source>
         <translation>hercios</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>kiloohmio</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>ohmio</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>microfaradio</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>nanofaradio</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>henrio</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>milihenrio</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
+        <translation>hercio</translation>
     </message>
 </context>
 </TS>

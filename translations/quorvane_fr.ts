@@ -12,12 +12,19 @@
         <translation>moins</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>plus</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 fois dix puissance %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1&#xa0;: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1&#xa0;: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -176,10 +183,6 @@
         <translation>Formule</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 égale R3 fois R2 divisé par R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menu principal</translation>
     </message>
@@ -212,54 +215,6 @@
         <translation>Aide</translation>
     </message>
     <message>
-        <source>Wheatstone bridge</source>
-        <translation>Pont de Wheatstone</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Pont de Maxwell</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Pont de Hay</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Pont de Schering</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Pont de Wien</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Integer</source>
-        <translation>Sans décimale</translation>
-    </message>
-    <message>
-        <source>1 decimal</source>
-        <translation>1 décimale</translation>
-    </message>
-    <message>
-        <source>2 decimals</source>
-        <translation>2 décimales</translation>
-    </message>
-    <message>
-        <source>3 decimals</source>
-        <translation>3 décimales</translation>
-    </message>
-    <message>
-        <source>Keep input values</source>
-        <translation>Conserver les valeurs saisies</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos de Quorvane</translation>
-    </message>
-    <message>
         <source>About &quot;Quorvane&quot;</source>
         <translation>À propos de Quorvane</translation>
     </message>
@@ -272,6 +227,106 @@ Version 1.0, October 2022</source>
 Ponts de mesure&#xa0;: pont de Wheatstone, pont de Maxwell, pont de Hay, pont de Schering, pont de Wien.<byte value="xd"/>
 <byte value="xd"/>
 Version 1.0, octobre 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale R3 fois le quotient de R2 par R1</translation>
+    </message>
+    <message>
+        <source>&amp;Bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Pont</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unité de &amp;résistance</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unité de &amp;capacité</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unité d’&amp;inductance</translation>
+    </message>
+    <message>
+        <source>&amp;Data display</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Affichage des valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Wheatstone bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Pont de &amp;Wheatstone</translation>
+    </message>
+    <message>
+        <source>&amp;Maxwell bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Pont de &amp;Maxwell</translation>
+    </message>
+    <message>
+        <source>&amp;Hay bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Pont de &amp;Hay</translation>
+    </message>
+    <message>
+        <source>&amp;Schering bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Pont de &amp;Schering</translation>
+    </message>
+    <message>
+        <source>W&amp;ien bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Pont de W&amp;ien</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Sans décimale</translation>
+    </message>
+    <message>
+        <source>&amp;1 decimal</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;1 décimale</translation>
+    </message>
+    <message>
+        <source>&amp;2 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;2 décimales</translation>
+    </message>
+    <message>
+        <source>&amp;3 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;3 décimales</translation>
+    </message>
+    <message>
+        <source>&amp;Keep input values</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Conserver les &amp;valeurs saisies</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>À &amp;propos de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -372,16 +427,8 @@ Version 1.0, octobre 2022</translation>
         <translation>Formule de R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 égale oméga carré fois C1 carré fois R1 fois R2 fois R3, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Formule de L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 égale R2 fois R3 fois C1, divisé par 1 plus oméga carré fois R1 carré fois C1 carré</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -390,6 +437,16 @@ Version 1.0, octobre 2022</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale oméga carré fois C1 carré fois R1 fois R2 fois R3, divisé par la somme de 1 et du produit d’oméga carré, de R1 carré et de C1 carré</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 égale R2 fois R3 fois C1, divisé par la somme de 1 et du produit d’oméga carré, de R1 carré et de C1 carré</translation>
     </message>
 </context>
 <context>
@@ -491,6 +548,7 @@ Version 1.0, octobre 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 égale R2 fois R3 divisé par R1, et L4 égale C1 fois R2 fois R3</translation>
     </message>
     <message>
@@ -609,10 +667,6 @@ Version 1.0, octobre 2022</translation>
         <translation>Formules</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 égale R2 fois C1 divisé par C3, et C4 égale C3 fois R1 divisé par R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
@@ -624,6 +678,11 @@ Version 1.0, octobre 2022</translation>
         <source>R4 = R2 · (C1 / C3)  and  C4 = C3 · (R1 / R2)</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it. Only the word between the two formulas is translated.</extracomment>
         <translation>R4 = R2 · (C1 / C3)  et  C4 = C3 · (R1 / R2)</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 égale R2 fois le quotient de C1 par C3, et C4 égale C3 fois le quotient de R1 par R2</translation>
     </message>
 </context>
 <context>
@@ -716,16 +775,17 @@ Version 1.0, octobre 2022</translation>
         <translation>Formule</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f égale 1 divisé par 2 pi fois la racine carrée de R1 fois R3 fois C1 fois C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calculer</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f égale 1 divisé par le produit de 2 pi et de la racine carrée du produit de R1, R3, C1 et C3</translation>
     </message>
 </context>
 <context>
@@ -789,6 +849,41 @@ Cliquez sur «&#xa0;%2&#xa0;» pour arrêter le programme.</translation>
     </message>
     <message>
         <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>kilohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>microfarad</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>nanofarad</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>henry</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>millihenry</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
         <translation>hertz</translation>
     </message>
 </context>

@@ -12,12 +12,19 @@
         <translation>meno</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>più</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 per dieci alla %2</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1; %2</translation>
     </message>
 </context>
 <context>
@@ -176,10 +183,6 @@
         <translation>Formula</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 è uguale a R3 per R2 diviso R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menu principale</translation>
     </message>
@@ -212,54 +215,6 @@
         <translation>Aiuto</translation>
     </message>
     <message>
-        <source>Wheatstone bridge</source>
-        <translation>Ponte di Wheatstone</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>Ponte di Maxwell</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>Ponte di Hay</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>Ponte di Schering</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>Ponte di Wien</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Integer</source>
-        <translation>Senza decimali</translation>
-    </message>
-    <message>
-        <source>1 decimal</source>
-        <translation>1 decimale</translation>
-    </message>
-    <message>
-        <source>2 decimals</source>
-        <translation>2 decimali</translation>
-    </message>
-    <message>
-        <source>3 decimals</source>
-        <translation>3 decimali</translation>
-    </message>
-    <message>
-        <source>Keep input values</source>
-        <translation>Mantieni i valori inseriti</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni su Quorvane</translation>
-    </message>
-    <message>
         <source>About &quot;Quorvane&quot;</source>
         <translation>Informazioni su Quorvane</translation>
     </message>
@@ -272,6 +227,106 @@ Version 1.0, October 2022</source>
 Ponti di misura: ponte di Wheatstone, ponte di Maxwell, ponte di Hay, ponte di Schering, ponte di Wien.<byte value="xd"/>
 <byte value="xd"/>
 Versione 1.0, ottobre 2022</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 è uguale a R3 per il quoziente di R2 e R1</translation>
+    </message>
+    <message>
+        <source>&amp;Bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Ponte</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unità di &amp;resistenza</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unità di &amp;capacità</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Unità di &amp;induttanza</translation>
+    </message>
+    <message>
+        <source>&amp;Data display</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Visualizzazione dei valori</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Wheatstone bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ponte di &amp;Wheatstone</translation>
+    </message>
+    <message>
+        <source>&amp;Maxwell bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ponte di &amp;Maxwell</translation>
+    </message>
+    <message>
+        <source>&amp;Hay bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ponte di &amp;Hay</translation>
+    </message>
+    <message>
+        <source>&amp;Schering bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ponte di &amp;Schering</translation>
+    </message>
+    <message>
+        <source>W&amp;ien bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>Ponte di W&amp;ien</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Senza decimali</translation>
+    </message>
+    <message>
+        <source>&amp;1 decimal</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;1 decimale</translation>
+    </message>
+    <message>
+        <source>&amp;2 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;2 decimali</translation>
+    </message>
+    <message>
+        <source>&amp;3 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;3 decimali</translation>
+    </message>
+    <message>
+        <source>&amp;Keep input values</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Mantieni i valori inseriti</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>&amp;Informazioni su Quorvane</translation>
     </message>
 </context>
 <context>
@@ -372,16 +427,8 @@ Versione 1.0, ottobre 2022</translation>
         <translation>Formula di R4</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 è uguale a omega al quadrato per C1 al quadrato per R1 per R2 per R3, diviso 1 più omega al quadrato per R1 al quadrato per C1 al quadrato</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>Formula di L4</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 è uguale a R2 per R3 per C1, diviso 1 più omega al quadrato per R1 al quadrato per C1 al quadrato</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -390,6 +437,16 @@ Versione 1.0, ottobre 2022</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 è uguale a omega al quadrato per C1 al quadrato per R1 per R2 per R3, diviso la somma di 1 e del prodotto di omega al quadrato, R1 al quadrato e C1 al quadrato</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 è uguale a R2 per R3 per C1, diviso la somma di 1 e del prodotto di omega al quadrato, R1 al quadrato e C1 al quadrato</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,7 @@ Versione 1.0, ottobre 2022</translation>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 è uguale a R2 per R3 diviso R1, e L4 è uguale a C1 per R2 per R3</translation>
     </message>
     <message>
@@ -614,16 +672,17 @@ Versione 1.0, ottobre 2022</translation>
         <translation>Formule</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 è uguale a R2 per C1 diviso C3, e C4 è uguale a C3 per R1 diviso R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcola</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 è uguale a R2 per il quoziente di C1 e C3, e C4 è uguale a C3 per il quoziente di R1 e R2</translation>
     </message>
 </context>
 <context>
@@ -716,16 +775,17 @@ Versione 1.0, ottobre 2022</translation>
         <translation>Formula</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f è uguale a 1 diviso 2 pi greco per la radice quadrata di R1 per R3 per C1 per C3</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>Calcola</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f è uguale a 1 diviso il prodotto di 2 pi greco e della radice quadrata del prodotto di R1, R3, C1 e C3</translation>
     </message>
 </context>
 <context>
@@ -789,6 +849,41 @@ Premi «%2» per terminare il programma.</translation>
     </message>
     <message>
         <source>hertz</source>
+        <translation>hertz</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>kiloohm</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>ohm</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>microfarad</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>nanofarad</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>henry</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>millihenry</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
         <translation>hertz</translation>
     </message>
 </context>

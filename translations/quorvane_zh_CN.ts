@@ -12,12 +12,19 @@
         <translation>负</translation>
     </message>
     <message>
-        <source>plus</source>
-        <translation>正</translation>
+        <source>%1 times ten to the %2</source>
+        <extracomment>A number in exponent form as it is spoken: %1 is the number before the exponent (1.00), %2 the exponent with its sign in words (minus 6).</extracomment>
+        <translation>%1 乘以 10 的 %2 次方</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1：%2</translation>
+        <source>%1: %2 %3</source>
+        <extracomment>A result as it is spoken: %1 is the quantity (Resistance R4), %2 the number (4.5), %3 the unit in words (kilohms).</extracomment>
+        <translation>%1：%2 %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Two results spoken one after the other: %1 is the first, %2 the second.</extracomment>
+        <translation>%1；%2</translation>
     </message>
 </context>
 <context>
@@ -176,10 +183,6 @@
         <translation>公式</translation>
     </message>
     <message>
-        <source>R4 equals R3 times R2 divided by R1</source>
-        <translation>R4 等于 R3 乘以 R2 再除以 R1</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>主菜单</translation>
     </message>
@@ -212,54 +215,6 @@
         <translation>帮助</translation>
     </message>
     <message>
-        <source>Wheatstone bridge</source>
-        <translation>惠斯通电桥</translation>
-    </message>
-    <message>
-        <source>Maxwell bridge</source>
-        <translation>麦克斯韦电桥</translation>
-    </message>
-    <message>
-        <source>Hay bridge</source>
-        <translation>海氏电桥</translation>
-    </message>
-    <message>
-        <source>Schering bridge</source>
-        <translation>西林电桥</translation>
-    </message>
-    <message>
-        <source>Wien bridge</source>
-        <translation>文氏电桥</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Integer</source>
-        <translation>不保留小数</translation>
-    </message>
-    <message>
-        <source>1 decimal</source>
-        <translation>1 位小数</translation>
-    </message>
-    <message>
-        <source>2 decimals</source>
-        <translation>2 位小数</translation>
-    </message>
-    <message>
-        <source>3 decimals</source>
-        <translation>3 位小数</translation>
-    </message>
-    <message>
-        <source>Keep input values</source>
-        <translation>保留输入值</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于 Quorvane</translation>
-    </message>
-    <message>
         <source>About &quot;Quorvane&quot;</source>
         <translation>关于 Quorvane</translation>
     </message>
@@ -272,6 +227,106 @@ Version 1.0, October 2022</source>
 测量电桥：惠斯通电桥、麦克斯韦电桥、海氏电桥、西林电桥、文氏电桥。<byte value="xd"/>
 <byte value="xd"/>
 版本 1.0，2022年10月</translation>
+    </message>
+    <message>
+        <source>R4 equals R3 times the quotient of R2 and R1</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 等于 R3 乘以 R2 与 R1 之商</translation>
+    </message>
+    <message>
+        <source>&amp;Bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>电桥(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Resistance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>电阻单位(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Capacitance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>电容单位(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Inductance unit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>电感单位(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Data display</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>数值显示(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Wheatstone bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>惠斯通电桥(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Maxwell bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>麦克斯韦电桥(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Hay bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>海氏电桥(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Schering bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>西林电桥(&amp;S)</translation>
+    </message>
+    <message>
+        <source>W&amp;ien bridge</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>文氏电桥(&amp;I)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>不保留小数(&amp;0)</translation>
+    </message>
+    <message>
+        <source>&amp;1 decimal</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>1 位小数(&amp;1)</translation>
+    </message>
+    <message>
+        <source>&amp;2 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>2 位小数(&amp;2)</translation>
+    </message>
+    <message>
+        <source>&amp;3 decimals</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>3 位小数(&amp;3)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep input values</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>保留输入值(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
+        <translation>关于 Quorvane(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -372,16 +427,8 @@ Version 1.0, October 2022</source>
         <translation>R4 的公式</translation>
     </message>
     <message>
-        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>R4 等于欧米伽的平方乘以 C1 的平方、乘以 R1、乘以 R2、乘以 R3，再除以 1 加欧米伽的平方乘以 R1 的平方、乘以 C1 的平方</translation>
-    </message>
-    <message>
         <source>Formula for L4</source>
         <translation>L4 的公式</translation>
-    </message>
-    <message>
-        <source>L4 equals R2 times R3 times C1, divided by 1 plus omega squared times R1 squared times C1 squared</source>
-        <translation>L4 等于 R2 乘以 R3、乘以 C1，再除以 1 加欧米伽的平方乘以 R1 的平方、乘以 C1 的平方</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -390,6 +437,16 @@ Version 1.0, October 2022</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 等于欧米伽的平方、C1 的平方、R1、R2 与 R3 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方之积的和</translation>
+    </message>
+    <message>
+        <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>L4 等于 R2、R3 与 C1 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方之积的和</translation>
     </message>
 </context>
 <context>
@@ -496,6 +553,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
         <translation>R4 等于 R2 乘以 R3 再除以 R1，L4 等于 C1 乘以 R2 再乘以 R3</translation>
     </message>
     <message>
@@ -614,16 +672,17 @@ Version 1.0, October 2022</source>
         <translation>公式</translation>
     </message>
     <message>
-        <source>R4 equals R2 times C1 divided by C3, and C4 equals C3 times R1 divided by R2</source>
-        <translation>R4 等于 R2 乘以 C1 再除以 C3，C4 等于 C3 乘以 R1 再除以 R2</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>计算</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>R4 equals R2 times the quotient of C1 and C3, and C4 equals C3 times the quotient of R1 and R2</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>R4 等于 R2 乘以 C1 与 C3 之商，C4 等于 C3 乘以 R1 与 R2 之商</translation>
     </message>
 </context>
 <context>
@@ -716,16 +775,17 @@ Version 1.0, October 2022</source>
         <translation>公式</translation>
     </message>
     <message>
-        <source>f equals 1 divided by 2 pi times the square root of R1 times R3 times C1 times C3</source>
-        <translation>f 等于 1 除以 2 派与 R1、R3、C1、C3 之积的平方根的乘积</translation>
-    </message>
-    <message>
         <source>Calculate</source>
         <translation>计算</translation>
     </message>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
+        <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
+        <translation>f 等于 1 除以 2 派与 R1、R3、C1、C3 之积的平方根的乘积</translation>
     </message>
 </context>
 <context>
@@ -789,6 +849,41 @@ Press %2 to kill the program.</source>
     </message>
     <message>
         <source>hertz</source>
+        <translation>赫兹</translation>
+    </message>
+    <message>
+        <source>kilohm</source>
+        <comment>after the number 1</comment>
+        <translation>千欧</translation>
+    </message>
+    <message>
+        <source>ohm</source>
+        <comment>after the number 1</comment>
+        <translation>欧</translation>
+    </message>
+    <message>
+        <source>microfarad</source>
+        <comment>after the number 1</comment>
+        <translation>微法</translation>
+    </message>
+    <message>
+        <source>nanofarad</source>
+        <comment>after the number 1</comment>
+        <translation>纳法</translation>
+    </message>
+    <message>
+        <source>henry</source>
+        <comment>after the number 1</comment>
+        <translation>亨</translation>
+    </message>
+    <message>
+        <source>millihenry</source>
+        <comment>after the number 1</comment>
+        <translation>毫亨</translation>
+    </message>
+    <message>
+        <source>hertz</source>
+        <comment>after the number 1</comment>
         <translation>赫兹</translation>
     </message>
 </context>

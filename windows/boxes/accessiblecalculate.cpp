@@ -5,6 +5,7 @@
 
 #include "accessiblenames.h"
 #include "texts.h"
+#include "unitnames.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -18,16 +19,8 @@
 #include <algorithm>
 
 AccessibleCalculateButton::AccessibleCalculateButton(QAbstractButton *button)
-    : QAccessibleWidget(button, QAccessible::PushButton),
-      announcement(new AccessibleAnnouncement(button))
+    : QAccessibleWidget(button, QAccessible::PushButton)
 {
-    announcementId = QAccessible::registerAccessibleInterface(announcement);
-}
-
-AccessibleCalculateButton::~AccessibleCalculateButton()
-{
-    // The cache owns the announcement once it is registered.
-    QAccessible::deleteAccessibleInterface(announcementId);
 }
 
 QAbstractButton *AccessibleCalculateButton::button() const
@@ -66,26 +59,6 @@ QString AccessibleCalculateButton::text(QAccessible::Text t) const
     return text;
 }
 
-int AccessibleCalculateButton::childCount() const
-{
-    return QAccessibleWidget::childCount() + 1;
-}
-
-QAccessibleInterface *AccessibleCalculateButton::child(int index) const
-{
-    const int widgets = QAccessibleWidget::childCount();
-    if (index == widgets)
-        return announcement;
-    return QAccessibleWidget::child(index);
-}
-
-int AccessibleCalculateButton::indexOfChild(const QAccessibleInterface *child) const
-{
-    if (child == announcement)
-        return QAccessibleWidget::childCount();
-    return QAccessibleWidget::indexOfChild(child);
-}
-
 QStringList AccessibleCalculateButton::actionNames() const
 {
     QStringList names;
@@ -111,18 +84,11 @@ QStringList AccessibleCalculateButton::keyBindingsForAction(const QString &actio
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 
-void AccessibleCalculateButton::Announce(const QString &text)
-{
-    announcement->SetAnnouncement(text);
-    QAccessibleTextInsertEvent event(announcement, 0, text);
-    QAccessible::updateAccessibility(&event);
-}
-
-AccessibleAnnouncement::AccessibleAnnouncement(QAbstractButton *button) : button(button) {}
+AccessibleAnnouncement::AccessibleAnnouncement(QWidget *host) : host(host) {}
 
 bool AccessibleAnnouncement::isValid() const
 {
-    return !button.isNull();
+    return !host.isNull();
 }
 
 QObject *AccessibleAnnouncement::object() const
@@ -132,7 +98,7 @@ QObject *AccessibleAnnouncement::object() const
 
 QWindow *AccessibleAnnouncement::window() const
 {
-    return button ? button->window()->windowHandle() : nullptr;
+    return host ? host->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface *AccessibleAnnouncement::childAt(int, int) const
@@ -142,7 +108,7 @@ QAccessibleInterface *AccessibleAnnouncement::childAt(int, int) const
 
 QAccessibleInterface *AccessibleAnnouncement::parent() const
 {
-    return button ? QAccessible::queryAccessibleInterface(button.data()) : nullptr;
+    return host ? QAccessible::queryAccessibleInterface(host.data()) : nullptr;
 }
 
 QAccessibleInterface *AccessibleAnnouncement::child(int) const
@@ -186,7 +152,7 @@ QAccessible::State AccessibleAnnouncement::state() const
     QAccessible::State state;
     state.invisible = true;
     state.readOnly = true;
-    if (button && !button->isEnabled())
+    if (host && !host->isEnabled())
         state.disabled = true;
     return state;
 }
@@ -260,43 +226,59 @@ QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object
 {
     if (key != QLatin1String("QPushButton") || object->objectName() != QLatin1String("btCalc"))
         return nullptr;
-    return new AccessibleCalculateButton(static_cast<QAbstractButton *>(object));
+    return new Announcing<AccessibleCalculateButton>(static_cast<QAbstractButton *>(object));
 }
 
 QString SpokenValue(const QString &text)
 {
     const QString minus = QCoreApplication::translate("AccessibleCalculate", "minus");
-    const QString plus = QCoreApplication::translate("AccessibleCalculate", "plus");
-    QStringList words;
-    QString number;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('E')) {
-            if (!number.isEmpty())
-                words << number;
-            number.clear();
-            words << (c == QLatin1Char('-') ? minus : c == QLatin1Char('+') ? plus : QString(c));
-        } else {
-            number += c;
-        }
-    }
-    if (!number.isEmpty())
-        words << number;
-    return words.join(QLatin1Char(' '));
+    // A sign in words; a plus is not said.
+    const auto withSignInWords = [&minus](QString number) {
+        if (number.startsWith(QLatin1Char('-')))
+            return minus + QLatin1Char(' ') + number.mid(1);
+        if (number.startsWith(QLatin1Char('+')))
+            return number.mid(1);
+        return number;
+    };
+    const qsizetype e = text.indexOf(QLatin1Char('E'));
+    if (e < 0)
+        return withSignInWords(text);
+    //: A number in exponent form as it is spoken: %1 is the number before the
+    //: exponent (1.00), %2 the exponent with its sign in words (minus 6).
+    return QCoreApplication::translate("AccessibleCalculate", "%1 times ten to the %2")
+        .arg(withSignInWords(text.left(e)), withSignInWords(text.mid(e + 1)));
 }
 
 QString ResultsAnnouncement(const QList<QLineEdit *> &results)
 {
-    QStringList parts;
+    QString announcement;
     for (const QLineEdit *box : results) {
-        parts << QCoreApplication::translate("AccessibleCalculate", "%1: %2")
-                     .arg(SpokenQuantity(box), SpokenValue(box->text()));
+        //: A result as it is spoken: %1 is the quantity (Resistance R4), %2 the
+        //: number (4.5), %3 the unit in words (kilohms).
+        const QString result = QCoreApplication::translate("AccessibleCalculate", "%1: %2 %3")
+                                   .arg(SpokenCaption(box), SpokenValue(box->text()),
+                                        SpokenWordsAfter(box->text(), UnitSymbol(box)))
+                                   .trimmed();
+        if (announcement.isEmpty()) {
+            announcement = result;
+            continue;
+        }
+        //: Two results spoken one after the other: %1 is the first, %2 the second.
+        announcement =
+            QCoreApplication::translate("AccessibleCalculate", "%1; %2").arg(announcement, result);
     }
-    return parts.join(QStringLiteral("; "));
+    return announcement;
 }
 
-void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results)
+void AnnounceResults(QWidget *window, const QList<QLineEdit *> &results)
 {
-    if (auto *calculate = dynamic_cast<AccessibleCalculateButton *>(
-            QAccessible::queryAccessibleInterface(button)))
-        calculate->Announce(ResultsAnnouncement(results));
+    const QString text = ResultsAnnouncement(results);
+    for (QWidget *control :
+         {window->focusWidget(), window->findChild<QWidget *>(QStringLiteral("btCalc"))}) {
+        if (auto *host =
+                dynamic_cast<AnnouncementHost *>(QAccessible::queryAccessibleInterface(control))) {
+            host->Announce(text);
+            return;
+        }
+    }
 }

@@ -3,15 +3,17 @@
 
 #pragma once
 
-// The accessible interface of the "Calculate" buttons, and how the results
-// reach a screen reader.  The button answers as Qt's own push buttons do and
-// has one child that is never shown: the announcement, a text that holds
-// the results of the last calculation ("Resistance R4, kilohms: 4.5").
-// Each calculation inserts the new text there; a screen reader speaks a
-// text inserted into a child of the focused object when that text is also
-// selected, so the whole announcement is its selection.  (Qt 6.4 hands a
-// screen reader the object instead of the new text when a name or a
-// description changes, and Orca 43 then says nothing.)
+// How the results of "Calculate" reach a screen reader, and the accessible
+// interface of the "Calculate" buttons.  A control from which "Calculate"
+// is pressed (the button, with Space or a click, and each input box, with
+// Enter) has one child that is never shown: the announcement, a text that
+// holds the results of the last calculation ("Resistance R4: 4.5
+// kilohms").  Each calculation inserts the new text under the control that
+// has the focus; a screen reader speaks a text inserted into a child of the
+// focused object when that text is also selected, so the whole
+// announcement is its selection.  (Qt 6.4 hands a screen reader the object
+// instead of the new text when a name or a description changes, and Orca 43
+// then says nothing.)
 
 #include <QAccessibleWidget>
 #include <QList>
@@ -21,38 +23,27 @@
 class QAbstractButton;
 class QLineEdit;
 
-class AccessibleAnnouncement;
-
+// The button answers as Qt's own push buttons do.
 class AccessibleCalculateButton : public QAccessibleWidget {
 public:
     explicit AccessibleCalculateButton(QAbstractButton *button);
-    ~AccessibleCalculateButton() override;
 
     QAccessible::State state() const override;
     QString text(QAccessible::Text t) const override;
-    int childCount() const override;
-    QAccessibleInterface *child(int index) const override;
-    int indexOfChild(const QAccessibleInterface *child) const override;
 
     // QAccessibleActionInterface
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
     QStringList keyBindingsForAction(const QString &actionName) const override;
 
-    // Replaces the announcement and tells assistive technology.
-    void Announce(const QString &text);
-
 private:
     QAbstractButton *button() const;
-
-    AccessibleAnnouncement *announcement;
-    QAccessible::Id announcementId = 0;
 };
 
 // The announcement: a text without a widget, never shown, read-only.
 class AccessibleAnnouncement : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
-    explicit AccessibleAnnouncement(QAbstractButton *button);
+    explicit AccessibleAnnouncement(QWidget *host);
 
     bool isValid() const override;
     QObject *object() const override;
@@ -87,20 +78,64 @@ public:
     void SetAnnouncement(const QString &text) { announcement = text; }
 
 private:
-    QPointer<QAbstractButton> button;
+    QPointer<QWidget> host;
     QString announcement;
+};
+
+// An interface that carries an announcement.
+class AnnouncementHost {
+public:
+    virtual ~AnnouncementHost() = default;
+    // Replaces the announcement and tells assistive technology.
+    virtual void Announce(const QString &text) = 0;
+};
+
+// The interface `Base` of a widget with the announcement as its last child.
+template <typename Base> class Announcing : public Base, public AnnouncementHost {
+public:
+    template <typename Widget>
+    explicit Announcing(Widget *widget)
+        : Base(widget), announcement(new AccessibleAnnouncement(widget)),
+          announcementId(QAccessible::registerAccessibleInterface(announcement))
+    {
+    }
+    // The cache owns the announcement once it is registered.
+    ~Announcing() override { QAccessible::deleteAccessibleInterface(announcementId); }
+
+    int childCount() const override { return Base::childCount() + 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == Base::childCount() ? announcement : Base::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child == announcement ? Base::childCount() : Base::indexOfChild(child);
+    }
+
+    void Announce(const QString &text) override
+    {
+        announcement->SetAnnouncement(text);
+        QAccessibleTextInsertEvent event(announcement, 0, text);
+        QAccessible::updateAccessibility(&event);
+    }
+
+private:
+    AccessibleAnnouncement *announcement;
+    QAccessible::Id announcementId;
 };
 
 // Makes Qt build the interface above for every "Calculate" button.
 QAccessibleInterface *CalculateButtonFactory(const QString &key, QObject *object);
 
-// How a value is spoken: the signs in words, so that "-1.5E-7" is heard as
-// "minus 1.5 E minus 7" and not as "1.5 E 7".
+// How a value is spoken: a minus in words, so that "-1.5E-7" is heard as
+// "minus 1.5 times ten to the minus 7" and not as "1.5 E 7".
 QString SpokenValue(const QString &text);
 
-// The results as they are announced, in the order given: "Inductance L4,
-// millihenries: 1000; Resistance R4, kilohms: 0.5".
+// The results as they are announced, in the order given: "Inductance L4:
+// 1000 millihenries; Resistance R4: 0.5 kilohms".
 QString ResultsAnnouncement(const QList<QLineEdit *> &results);
 
-// Announces the results through the button's interface, once they are shown.
-void AnnounceResults(QAbstractButton *button, const QList<QLineEdit *> &results);
+// Announces the results, once they are shown, under the control of
+// `window` that has the focus when that control carries an announcement,
+// else under its "Calculate" button.
+void AnnounceResults(QWidget *window, const QList<QLineEdit *> &results);

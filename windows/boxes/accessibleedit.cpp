@@ -17,9 +17,13 @@ QAccessibleInterface *EditFactory(const QString &key, QObject *object)
 {
     if (key != QLatin1String("QLineEdit"))
         return nullptr;
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
+    auto *edit = qobject_cast<QLineEdit *>(object);
+    if (!edit)
+        return nullptr;
+    // An input box presses "Calculate" with Enter, and hears its results.
+    if (edit->isReadOnly())
         return new AccessibleEdit(edit);
-    return nullptr;
+    return new Announcing<AccessibleEdit>(edit);
 }
 
 } // namespace

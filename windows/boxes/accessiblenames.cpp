@@ -88,6 +88,25 @@ QString SpokenQuantity(const QLineEdit *box)
     return parts.join(QStringLiteral(", "));
 }
 
+QString SpokenCaption(const QLineEdit *box)
+{
+    QStringList parts;
+    for (const QLabel *label : LabelsOf(box)) {
+        if (SpokenWords(label->text()).isEmpty())
+            parts.append(PlainDigits(label->text()));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString UnitSymbol(const QLineEdit *box)
+{
+    for (const QLabel *label : LabelsOf(box)) {
+        if (!SpokenWords(label->text()).isEmpty())
+            return label->text();
+    }
+    return {};
+}
+
 void NameBoxes(QWidget *window)
 {
     for (QLineEdit *box : window->findChildren<QLineEdit *>())

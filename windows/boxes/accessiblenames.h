@@ -17,6 +17,10 @@ class QWidget;
 // The quantity and the unit of a box as its labels say them: "Resistance
 // R4, kilohms".
 QString SpokenQuantity(const QLineEdit *box);
+// The caption of a box as it is spoken, "Resistance R4", and the symbol of
+// its unit, "kΩ" (nothing for a box without a unit label).
+QString SpokenCaption(const QLineEdit *box);
+QString UnitSymbol(const QLineEdit *box);
 
 // Names every edit box of the window that has labels.
 void NameBoxes(QWidget *window);

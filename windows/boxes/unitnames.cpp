@@ -20,6 +20,19 @@ namespace {
     QT_TRANSLATE_NOOP("Units", "hertz"),
 };
 
+// The same words after the number 1, in the same context told apart by
+// their comment.
+constexpr const char *AfterOne = "after the number 1";
+[[maybe_unused]] constexpr const char *UnitWordsForOne[][2] = {
+    QT_TRANSLATE_NOOP3("Units", "kilohm", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "ohm", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "microfarad", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "nanofarad", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "henry", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "millihenry", "after the number 1"),
+    QT_TRANSLATE_NOOP3("Units", "hertz", "after the number 1"),
+};
+
 } // namespace
 
 QString Symbol(const calc::Unit &unit)
@@ -33,4 +46,14 @@ QString SpokenWords(const QString &symbol)
     if (!unit)
         return {};
     return QCoreApplication::translate("Units", std::string(unit->words).c_str());
+}
+
+QString SpokenWordsAfter(const QString &number, const QString &symbol)
+{
+    if (number != QLatin1String("1"))
+        return SpokenWords(symbol);
+    const calc::Unit *unit = calc::UnitWithSymbol(ToStd(symbol));
+    if (!unit)
+        return {};
+    return QCoreApplication::translate("Units", std::string(unit->wordForOne).c_str(), AfterOne);
 }

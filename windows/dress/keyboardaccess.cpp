@@ -3,6 +3,7 @@
 
 #include "keyboardaccess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,43 @@
 #include <QStyleOptionMenuItem>
 
 namespace {
+
+QMenuBar *MenuBarOf(QWidget *window)
+{
+    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
+    return menuBar && menuBar->isVisible() ? menuBar : nullptr;
+}
+
+// Whether Alt is held down, as the key events last told.
+bool altHeld = false;
+
+// The menus' letters are underlined while Alt is held, and in the menu bar
+// and its menus for as long as they are used from the keyboard (the bar
+// then has the focus), as on Windows and GNOME; at rest, and in a menu
+// opened with the mouse, they are not.
+bool ShowsMenuLetters()
+{
+    if (altHeld)
+        return true;
+    QWidget *window = QApplication::activeWindow();
+    QMenuBar *menuBar = window ? MenuBarOf(window) : nullptr;
+    return menuBar && menuBar->hasFocus();
+}
+
+void SetAltHeld(bool held)
+{
+    if (held == altHeld)
+        return;
+    altHeld = held;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (qobject_cast<QMenu *>(window))
+            window->update();
+        else if (QMenuBar *menuBar = MenuBarOf(window))
+            menuBar->update();
+    }
+}
 
 // The application's style with the menu bar's keyboard mode switched on,
 // and with the item chosen from the keyboard marked.  Some styles (Fusion
@@ -28,6 +66,8 @@ public:
     {
         if (hint == SH_MenuBar_AltKeyNavigation)
             return 1;
+        if (hint == SH_UnderlineShortcut)
+            return ShowsMenuLetters();
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
@@ -45,12 +85,6 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
-
-QMenuBar *MenuBarOf(QWidget *window)
-{
-    auto *menuBar = window->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    return menuBar && menuBar->isVisible() ? menuBar : nullptr;
-}
 
 // The toolkit enters and leaves a menu bar's keyboard mode on Alt pressed
 // and released alone, watching the bar's window for it; F10 plays that Alt
@@ -103,16 +137,60 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress)
+        if (event->type() == QEvent::WindowDeactivate) {
+            // Alt released in another program's window is never told.
+            SetAltHeld(false);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
+        // The press of Alt carries the modifiers held before it, its release
+        // those before the release.
+        SetAltHeld(key->key() == Qt::Key_Alt ? event->type() == QEvent::KeyPress
+                                             : bool(key->modifiers() & Qt::AltModifier));
+        if (event->type() != QEvent::KeyPress)
+            return false;
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier)
             return HandleF10();
         return IsAltCharacterIntoBox(watched, key);
     }
 };
 
+// Presses its button on Enter in the controls it watches.  A held Enter
+// presses once: the repeats would answer the dialog a press may open and
+// press again behind it.
+class EnterPresses : public QObject {
+public:
+    explicit EnterPresses(QAbstractButton *button) : QObject(button), button(button) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!enter)
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *button;
+};
+
 } // namespace
+
+void PressOnEnter(QAbstractButton *button, const QList<QWidget *> &controls)
+{
+    auto *presses = new EnterPresses(button);
+    for (QWidget *control : controls)
+        control->installEventFilter(presses);
+}
 
 void EnableKeyboardAccess()
 {

@@ -4,6 +4,7 @@
 #include "bridges.h"
 
 #include "calcutils.h"
+#include "keyboardaccess.h"
 #include "layoutscaling.h"
 #include "texts.h"
 #include "unexpectederror.h"
@@ -58,7 +59,8 @@ TfBridges::TfBridges(QWidget *parent) : QMainWindow(parent)
 
 void TfBridges::NameAfterMenuItem(QWidget &window, const char *menuItem) const
 {
-    window.setAccessibleName(findChild<QAction *>(QLatin1String(menuItem))->text());
+    window.setAccessibleName(
+        WithoutMnemonic(findChild<QAction *>(QLatin1String(menuItem))->text()));
 }
 
 TfBridges::~TfBridges()
@@ -121,6 +123,7 @@ void TfBridges::ConnectHandlers()
     for (const auto &[action, handler] : menuHandlers)
         connect(action, &QAction::triggered, this, Guarded(this, handler));
     connect(ui.btCalc, &QPushButton::clicked, this, Guarded(this, &TfBridges::btCalcClick));
+    PressOnEnter(ui.btCalc, {ui.edR1, ui.edR2, ui.edR3, ui.btCalc});
     PrepareWindow(this, Guarded(this, &TfBridges::FormActivate));
 }
 

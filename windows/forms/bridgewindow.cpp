@@ -5,6 +5,7 @@
 
 #include "accessiblecalculate.h"
 #include "calcutils.h"
+#include "keyboardaccess.h"
 #include "layoutscaling.h"
 #include "readparameters.h"
 #include "texts.h"
@@ -118,8 +119,13 @@ void AcBridgeWindow::Prepare()
 
 void AcBridgeWindow::ConnectHandlers()
 {
-    connect(findChild<QAbstractButton *>(QStringLiteral("btCalc")), &QAbstractButton::clicked, this,
+    auto *calculate = findChild<QAbstractButton *>(QStringLiteral("btCalc"));
+    connect(calculate, &QAbstractButton::clicked, this,
             Guarded(this, &AcBridgeWindow::btCalcClick));
+    QList<QWidget *> pressing{calculate};
+    for (int i = 0; i < description.InputCount(); ++i)
+        pressing.append(Box(description.boxes[i].name));
+    PressOnEnter(calculate, pressing);
     connect(findChild<QAbstractButton *>(QStringLiteral("btClose")), &QAbstractButton::clicked,
             this, Guarded(this, &AcBridgeWindow::btCloseClick));
     PrepareWindow(this, Guarded(this, &AcBridgeWindow::FormActivate));
@@ -248,7 +254,7 @@ void CalculateBridge(QWidget *window, const BridgeDescription &description,
         box->setText(text);
         shown.append(box);
     }
-    AnnounceResults(window->findChild<QAbstractButton *>(QStringLiteral("btCalc")), shown);
+    AnnounceResults(window, shown);
 }
 
 void AcBridgeWindow::btCalcClick()
