@@ -835,6 +835,30 @@ private slots:
         }
     }
 
+    // A window is named by its menu item's words, without the item's letter:
+    // "&" goes, and so do the brackets Chinese puts the letter in.
+    void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en/fMaxwell") << "en" << "fMaxwell" << "Maxwell bridge";
+        QTest::newRow("de/fWien") << "de" << "fWien" << "Wien-Brücke";
+        QTest::newRow("ru/fHay") << "ru" << "fHay" << "Мост Хея";
+        QTest::newRow("zh_CN/fBridges") << "zh_CN" << "fBridges" << "惠斯通电桥";
+        QTest::newRow("zh_CN/fSchering") << "zh_CN" << "fSchering" << "西林电桥";
+    }
+
+    void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        QCOMPARE(shown->accessibleName(), name);
+    }
+
     // A button keeps the layout's place where its text fits; where it does
     // not, it grows to the left into the free space, its right edge kept.
     void shouldWidenOnlyTheButtonsWhoseTextNeedsIt_data() { AddLanguageWindowRows(); }
