@@ -660,6 +660,9 @@ private slots:
         QVERIFY(ok != abort);
         const QStringList sentences = seen.text.split(QStringLiteral("\r\n"));
         QCOMPARE(sentences.size(), 4);
+        // One full stop: the language's own ("。") where its message has it.
+        QVERIFY2(sentences[0].endsWith(u'.') != sentences[0].endsWith(QChar(0x3002)),
+                 qPrintable(sentences[0]));
         QVERIFY2(sentences[2].contains(ok), qPrintable(sentences[2]));
         QVERIFY2(sentences[3].contains(abort), qPrintable(sentences[3]));
         QVERIFY(!sentences[2].contains(abort) && !sentences[3].contains(ok));

@@ -806,19 +806,19 @@ Press %2 to kill the program.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>“%1”不是有效的数字</translation>
+        <translation>“%1”不是有效的数字。</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation>无效的浮点运算</translation>
+        <translation>无效的浮点运算。</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation>浮点运算除以零</translation>
+        <translation>浮点运算除以零。</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>浮点运算溢出</translation>
+        <translation>浮点运算溢出。</translation>
     </message>
 </context>
 <context>
