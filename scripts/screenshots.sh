@@ -8,7 +8,8 @@
 #                             user of a desktop without Qt settings of its own
 #                             sets one: qt6ct with its "darker" colour scheme,
 #                             the Fusion style and the typeface the program
-#                             prefers (qt6ct's font replaces the program's);
+#                             prefers for its menus and dialogs (the windows
+#                             keep their own fonts whatever qt6ct sets);
 #   docs/<language>-*-window.png
 #                             every window in each language of po/LINGUAS,
 #                             with that language's regional settings, on a

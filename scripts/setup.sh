@@ -33,6 +33,9 @@ if [[ $scope == all ]]; then
         python3-pyatspi)
     # A Wayland compositor for the window tests on Wayland (scripts/wayland-check.sh).
     packages+=(weston)
+    # The settings tool of desktops without Qt settings of their own, whose
+    # fonts and style the window tests run under too.
+    packages+=(qt6ct)
 fi
 
 missing=()

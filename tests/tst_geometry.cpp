@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -362,7 +363,8 @@ private slots:
     }
 
     // Whole logical pixels can hold design x scale only to the nearest one:
-    // the size must be that nearest one, within half a logical pixel.
+    // the size must be that nearest one, within half a logical pixel.  The
+    // menu bar is higher where its menus need it in the desktop's font.
     void shouldSizeClientAreaAndMenuBar_data()
     {
         QTest::addColumn<QString>("window");
@@ -384,12 +386,14 @@ private slots:
         QCOMPARE(clientSize.width(), logical(client.width()));
         QCOMPARE(clientSize.height(), logical(client.height()));
         QCOMPARE(w->width(), logical(client.width()));
-        QCOMPARE(w->height(), logical(client.height() + menuBar));
         auto *bar = w->findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(bar != nullptr, menuBar > 0);
         if (bar) {
-            QCOMPARE(bar->height(), logical(menuBar));
+            QCOMPARE(bar->height(), std::max(logical(menuBar), bar->sizeHint().height()));
             QCOMPARE(Client(w)->y(), bar->height());
+            QCOMPARE(w->height(), logical(client.height()) + bar->height());
+        } else {
+            QCOMPARE(w->height(), logical(client.height()));
         }
     }
 

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the windows stand on screens of every size: the placement rule on a
-// table of frames and screen areas, and the five real windows on the screen
-// this run is given (QUORVANE_SCREEN "small": no window fits at its fixed
-// position; "large": every window does).
+// table of frames and screen areas, the scale a window takes where it would
+// not fit, and the five real windows on the screen this run is given
+// (QUORVANE_SCREEN "small": no window fits at its fixed position; "large":
+// every window does).
 
+#include "layoutscaling.h"
 #include "screenplacement.h"
 #include "testsupport.h"
 
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
 
 #include <cmath>
 
@@ -27,6 +30,47 @@ QPoint FixedPosition(const QWidget *window)
 QString Describe(const QRect &r)
 {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+int Rounded(double pixels)
+{
+    return static_cast<int>(std::lround(pixels));
+}
+
+// Each window's client area and menu bar as its layout draws them, in
+// layout pixels.
+struct Drawn {
+    QString window;
+    QSize client;
+    int menuBar;
+};
+
+const Drawn DrawnSizes[] = {{"fBridges", {899, 716}, 25},
+                            {"fMaxwell", {1177, 715}, 0},
+                            {"fHay", {1173, 715}, 0},
+                            {"fSchering", {1173, 715}, 0},
+                            {"fWien", {1173, 715}, 0}};
+
+// The window's size at `scale` logical pixels per layout pixel, its menu bar
+// as high as drawn or as its menus need, whichever is higher.
+QSize SizeAt(const QWidget *window, double scale)
+{
+    for (const Drawn &drawn : DrawnSizes) {
+        if (drawn.window != window->objectName())
+            continue;
+        int bar = 0;
+        if (const auto *menuBar = window->findChild<QMenuBar *>())
+            bar = std::max(Rounded(drawn.menuBar * scale), menuBar->sizeHint().height());
+        return {Rounded(drawn.client.width() * scale),
+                Rounded(drawn.client.height() * scale) + bar};
+    }
+    qFatal("no window named %s", qPrintable(window->objectName()));
+}
+
+bool FitsInto(QSize size, QSize margins, const QRect &available)
+{
+    return size.width() + margins.width() <= available.width() &&
+           size.height() + margins.height() <= available.height();
 }
 
 // Along one axis: a frame that fits there lies wholly inside; one that stuck
@@ -86,7 +130,11 @@ class PlacementTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(StartWindows()); }
+    void initTestCase()
+    {
+        PrepareApplication();
+        QVERIFY(StartWindows());
+    }
     void cleanupTestCase() { DestroyWindows(); }
 
     void shouldPlaceFrame_data()
@@ -136,6 +184,111 @@ private slots:
         QCOMPARE(PlacedFrame(fixed, client, frame, available), placed);
     }
 
+    // Rows in logical pixels, with frames as openbox draws them; the menu
+    // bar's need is its menus' height in Fusion's style and font.
+    void shouldScaleJustEnoughToFit_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("menuBar");
+        QTest::addColumn<int>("menuBarNeed");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("scaled");
+        const QSize main(899, 716);
+        const QSize maxwell(1177, 715);
+        const QSize hay(1173, 715);
+        const QMargins at96(1, 18, 1, 4);
+        const QMargins at120(1, 22, 1, 5);
+        const QMargins at144(1, 26, 1, 6);
+        const QMargins at192(2, 32, 2, 6);
+        const QMargins at240(1, 38, 1, 4);
+        QTest::newRow("large screen at 120 dpi: as drawn")
+            << main << 25 << 24 << 1.0 << at120 << QSize(1920, 1200) << QSize(899, 741);
+        QTest::newRow("laptop at 120 dpi under a 40-px panel: main window")
+            << main << 25 << 24 << 1.0 << at120 << QSize(1366, 728) << QSize(851, 701);
+        QTest::newRow("laptop at 120 dpi under a 40-px panel: Maxwell window")
+            << maxwell << 0 << 0 << 1.0 << at120 << QSize(1366, 728) << QSize(1155, 701);
+        QTest::newRow("laptop at 144 dpi under a 40-px panel: main window")
+            << main << 25 << 29 << 1.2 << at144 << QSize(1366, 728) << QSize(838, 696);
+        QTest::newRow("laptop at 144 dpi under a 40-px panel: Hay window")
+            << hay << 0 << 0 << 1.2 << at144 << QSize(1366, 728) << QSize(1143, 696);
+        QTest::newRow("800 x 600 at 96 dpi: main window")
+            << main << 25 << 19 << 0.8 << at96 << QSize(800, 600) << QSize(701, 578);
+        QTest::newRow("800 x 600 at 96 dpi: Maxwell window, too wide")
+            << maxwell << 0 << 0 << 0.8 << at96 << QSize(800, 600) << QSize(798, 485);
+        QTest::newRow("1920 x 1200 at 192 dpi: main window")
+            << main << 25 << 38 << 1.6 << at192 << QSize(1920, 1200) << QSize(1411, 1162);
+        QTest::newRow("1920 x 1200 at 192 dpi: Hay window fits as drawn")
+            << hay << 0 << 0 << 1.6 << at192 << QSize(1920, 1200) << QSize(1877, 1144);
+        QTest::newRow("1920 x 1200 at 240 dpi: main window")
+            << main << 25 << 48 << 2.0 << at240 << QSize(1920, 1200) << QSize(1394, 1158);
+        QTest::newRow("1920 x 1200 at 240 dpi: Maxwell window")
+            << maxwell << 0 << 0 << 2.0 << at240 << QSize(1920, 1200) << QSize(1907, 1158);
+        QTest::newRow("menus higher than drawn: the bar as high as they need")
+            << main << 25 << 30 << 1.0 << at120 << QSize(1366, 728) << QSize(843, 701);
+        QTest::newRow("too small even at 0.7: kept at 0.7")
+            << main << 25 << 24 << 1.0 << at120 << QSize(640, 480) << QSize(629, 525);
+    }
+
+    void shouldScaleJustEnoughToFit()
+    {
+        QFETCH(QSize, client);
+        QFETCH(int, menuBar);
+        QFETCH(int, menuBarNeed);
+        QFETCH(double, density);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, available);
+        QFETCH(QSize, scaled);
+        const LayoutSize layout{client, menuBar, menuBarNeed};
+
+        const double share = FittingShare(layout, density, frame, available);
+
+        QVERIFY2(share >= SmallestShare && share <= 1.0, qPrintable(QString::number(share)));
+        QCOMPARE(layout.At(density * share), scaled);
+    }
+
+    // A window whose frame does not fit into the free area at the density's
+    // scale is scaled down just as far as it must, its pictures drawn anew
+    // for their new size; one that fits keeps the size its layout gives it.
+    void shouldScaleWindowDownToFreeArea_data() { AddRowPerWindow(); }
+
+    void shouldScaleWindowDownToFreeArea()
+    {
+        QFETCH(QString, window);
+        bool checked = false;
+        InWindow(window, [&](QWidget *shown) {
+            const QRect frame = shown->frameGeometry();
+            const QRect available = shown->screen()->availableGeometry();
+            const QSize margins = frame.size() - shown->size();
+            const double density = DensityScale(shown->screen());
+            const QSize drawn = SizeAt(shown, density);
+            const QSize smallest = SizeAt(shown, density * SmallestShare);
+            const QByteArray seen = QString("frame %1 on %2, drawn %3x%4")
+                                        .arg(Describe(frame), Describe(available))
+                                        .arg(drawn.width())
+                                        .arg(drawn.height())
+                                        .toUtf8();
+            if (FitsInto(drawn, margins, available)) {
+                QCOMPARE(shown->size(), drawn);
+            } else if (!FitsInto(smallest, margins, available)) {
+                QCOMPARE(shown->size(), smallest);
+            } else {
+                QVERIFY2(available.contains(frame), seen);
+                // Just enough: one pixel more would not fit.
+                QVERIFY2(available.width() - frame.width() <= 1 ||
+                             available.height() - frame.height() <= 1,
+                         seen);
+            }
+            const auto *image = Find<QLabel>(shown, "Image1");
+            const QPixmap picture = image->pixmap();
+            QCOMPARE(picture.deviceIndependentSize().toSize(), image->size());
+            QCOMPARE(picture.devicePixelRatio(), image->devicePixelRatioF());
+            checked = true;
+        });
+        QVERIFY(checked);
+    }
+
     void shouldKeepWindowOnScreen_data() { AddRowPerWindow(); }
 
     void shouldKeepWindowOnScreen()
@@ -150,8 +303,8 @@ private slots:
     }
 
     // Before the window system has framed a window the program asks for a
-    // place from the frame the style draws; that place keeps the whole
-    // frame in the free area.
+    // place from the frame it drew around the main window, framed by now;
+    // that place keeps the whole frame in the free area.
     void shouldAskForFreeAreaBeforeFirstFraming_data() { AddRowPerBridgeWindow(); }
 
     void shouldAskForFreeAreaBeforeFirstFraming()
@@ -159,14 +312,15 @@ private slots:
         QFETCH(QString, window);
         DestroyWindows();
         QVERIFY(StartWindows());
+        const QRect mainFrame = fBridges->frameGeometry();
+        const QRect mainClient = fBridges->geometry();
+        QVERIFY(mainFrame != mainClient);
+        const QMargins frame(
+            mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+            mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
         QDialog *unshown = BridgeWindow(window);
         QVERIFY(!unshown->windowHandle());
-        const QStyle *style = unshown->style();
-        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, unshown);
-        const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, unshown);
-        const QRect expected(unshown->pos(),
-                             unshown->size().grownBy({border, titleBar + border, border, border}));
-        CheckFrameInArea(unshown, expected);
+        CheckFrameInArea(unshown, QRect(unshown->pos(), unshown->size().grownBy(frame)));
     }
 
     // Once framed, a window the user moves stays where it is, even partly

@@ -7,6 +7,7 @@
 // stays the regional one.
 
 #include "languages.h"
+#include "layoutscaling.h"
 #include "testsupport.h"
 #include "texts.h"
 
@@ -183,6 +184,7 @@ class TestTranslations : public QObject {
     QMap<QString, Texts> english;
     QMap<QString, QImage> englishPictures;
     QMap<QString, QMap<QString, QRect>> englishButtons; // by window, then button
+    QMap<QString, int> englishWidths;
     QMap<QString, Catalogue> catalogues;
 
     // The five windows made anew in `wanted`, the main window shown and
@@ -194,7 +196,7 @@ class TestTranslations : public QObject {
         DestroyWindows();
         language = wanted;
         InstallTranslations({wanted});
-        ChooseTypeface();
+        ChooseLayoutTypeface();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ReadRegionalSettings();
         CreateWindows();
@@ -255,6 +257,7 @@ private slots:
             englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 englishButtons[name][button->objectName()] = button->geometry();
+            englishWidths[name] = window->width();
             QVERIFY(!englishPictures[name].isNull());
         }
     }
@@ -263,7 +266,7 @@ private slots:
     {
         DestroyWindows();
         InstallTranslations({QStringLiteral("en")});
-        ChooseTypeface();
+        ChooseLayoutTypeface();
     }
 
     void shouldChooseTheDesktopsFirstTranslatedLanguage_data()
@@ -864,6 +867,9 @@ private slots:
 
     // A button keeps the layout's place where its text fits; where it does
     // not, it grows to the left into the free space, its right edge kept.
+    // Compared with English where the window has English's scale (a window
+    // scaled down to fit a small screen, or taller for its menu bar, may
+    // have another).
     void shouldWidenOnlyTheButtonsWhoseTextNeedsIt_data() { AddLanguageWindowRows(); }
 
     void shouldWidenOnlyTheButtonsWhoseTextNeedsIt()
@@ -872,8 +878,14 @@ private slots:
         QFETCH(QString, window);
         QWidget *shown = Shown(language, window);
         QVERIFY(shown);
+        const bool englishScale = shown->width() == englishWidths[window];
         const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        bool widened = false;
         for (const QPushButton *button : buttons) {
+            for (const QPushButton *other : buttons)
+                QVERIFY(other == button || !other->geometry().intersects(button->geometry()));
+            if (!englishScale)
+                continue;
             const QRect english = englishButtons[window][button->objectName()];
             QVERIFY(english.isValid());
             QString text = button->text();
@@ -884,14 +896,16 @@ private slots:
             QCOMPARE(button->geometry().right(), english.right());
             QCOMPARE(button->y(), english.y());
             QCOMPARE(button->height(), english.height());
-            for (const QPushButton *other : buttons)
-                QVERIFY(other == button || !other->geometry().intersects(button->geometry()));
+            widened = widened || !fits;
         }
-        const bool widened = std::any_of(buttons.cbegin(), buttons.cend(), [&](const auto *b) {
-            return b->geometry() != englishButtons[window][b->objectName()];
-        });
-        // German "Berechnen" needs more room than "Calculate" has.
-        QCOMPARE(widened, language == QLatin1String("de") || language == QLatin1String("ru"));
+        // German "Berechnen" and Russian "Вычислить" need more room than
+        // "Calculate" has at the density's scale (the large screen's).
+        const bool longer = language == QLatin1String("de") || language == QLatin1String("ru");
+        QVERIFY(!widened || longer);
+        if (QGuiApplication::primaryScreen()->name() == QLatin1String("large")) {
+            QVERIFY(englishScale);
+            QCOMPARE(widened, longer);
+        }
     }
 };
 

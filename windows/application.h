@@ -14,9 +14,3 @@ void SetApplicationIdentity();
 // the language of the texts, the style, keyboard access, the icon, the
 // typeface and the regional number separators.
 void PrepareApplication();
-
-// The typeface of the windows, for the language of the texts installed: the
-// one the layouts were drawn for where installed, and for Chinese a typeface
-// with its characters after it. PrepareApplication chooses it; called again
-// after the language changed.
-void ChooseTypeface();

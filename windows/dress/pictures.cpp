@@ -23,14 +23,18 @@ QByteArray PictureData(const QString &resource)
 
 // A picture is decoded when its window is first shown, on the screen it is
 // shown on, and resampled once to the control's size in device pixels, so
-// that it is drawn 1:1 and crisp at every density.
+// that it is drawn 1:1 and crisp at every density; again only where the
+// control has another size in device pixels since.
 void LoadPicture(QLabel *control)
 {
     const QString picture = control->property("picture").toString();
-    if (picture.isEmpty() || !control->pixmap().isNull())
+    if (picture.isEmpty())
         return;
     const qreal ratio = control->devicePixelRatioF();
     const QSize deviceSize = (QSizeF(control->size()) * ratio).toSize();
+    const QPixmap shown = control->pixmap();
+    if (!shown.isNull() && shown.size() == deviceSize && shown.devicePixelRatio() == ratio)
+        return;
 
     // Only the header is read here; the drawing chosen is decoded below.
     // Read as JPEG by name: a reader left to find the format of data in

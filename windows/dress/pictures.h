@@ -11,7 +11,8 @@
 class QWidget;
 
 // Gives every picture control of the window (a label with the `picture`
-// property) its picture, once, for the screen the window is on.
+// property) its picture for its size on the screen the window is on, where
+// it does not show it at that size already.
 void LoadPictures(QWidget *window);
 
 // Each picture is drawn for 120 ppi (the resource the layout names) and at

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -21,14 +24,9 @@ int Placed(int fixed, int length, int areaStart, int areaLength)
     return std::max(areaStart, std::min(fixed, latestStart));
 }
 
-bool FrameKnown(const QWidget *window)
-{
-    return window->frameGeometry().size() != window->size();
-}
-
 // Before the window system has framed a window its frame is unknown; a title
 // bar and borders as the style draws them are a close guess.
-QMargins ExpectedFrame(const QWidget *window)
+QMargins StyleFrame(const QWidget *window)
 {
     const QStyle *style = window->style();
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
@@ -36,20 +34,12 @@ QMargins ExpectedFrame(const QWidget *window)
     return {border, titleBar + border, border, border};
 }
 
-QMargins Frame(const QWidget *window)
+QMargins RealFrame(const QWidget *window)
 {
-    if (!FrameKnown(window))
-        return ExpectedFrame(window);
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return {client.left() - frame.left(), client.top() - frame.top(),
             frame.right() - client.right(), frame.bottom() - client.bottom()};
-}
-
-QRect AvailableArea(const QWidget *window, QPoint fixed)
-{
-    const QScreen *screen = QGuiApplication::screenAt(fixed);
-    return (screen ? screen : window->screen())->availableGeometry();
 }
 
 // Places the window each time the program shows it, from its fixed
@@ -59,7 +49,8 @@ QRect AvailableArea(const QWidget *window, QPoint fixed)
 // frame.  Between two showings the window is left to the user.
 class WindowPlacement : public QObject {
 public:
-    WindowPlacement(QWidget *window, QPoint fixed) : QObject(window), window(window), fixed(fixed)
+    WindowPlacement(QWidget *window, FitToScreen fit)
+        : QObject(window), window(window), fit(std::move(fit))
     {
         Place();
         window->installEventFilter(this);
@@ -80,26 +71,50 @@ protected:
 private:
     void Place()
     {
-        requested = PlacedFrame(fixed, window->size(), Frame(window), AvailableArea(window, fixed));
-        window->move(requested);
+        expected = ExpectedFrame(window);
+        const QSize size = window->size();
+        const QPoint fixed = fit(expected);
+        const QPoint previous = std::exchange(
+            requested, PlacedFrame(fixed, window->size(), expected, AvailableArea(window, fixed)));
+        if (!window->testAttribute(Qt::WA_WState_Created) || IsFramed(window))
+            window->move(requested);
+        else if (requested != previous || window->size() != size)
+            // Qt hands the window system the position of a window it has made
+            // but that is not framed yet as its client area's, and so does a
+            // resize with the position given before.
+            window->move(requested + QPoint(expected.left(), expected.top()));
         framePending = true;
     }
 
     // A window that the window system placed elsewhere of its own accord
-    // stays there wherever it fits.
+    // stays there wherever it fits.  The real frame may ask for another size.
     void PlaceInFrame()
     {
         framePending = false;
+        const QMargins real = ExpectedFrame(window);
+        const QPoint fixed = fit(real);
         const QRect frame = window->frameGeometry();
         const QRect available = AvailableArea(window, fixed);
-        const QPoint target = PlacedFrame(fixed, window->size(), Frame(window), available);
+        const QPoint target = PlacedFrame(fixed, window->size(), real, available);
         if (frame.topLeft() != target &&
-            (frame.topLeft() == requested || !available.contains(frame)))
+            (AsRequested(frame.topLeft(), real) || !available.contains(frame)))
             window->move(target);
     }
 
+    // Where the window system put the frame the program asked for, give or
+    // take a title bar and a border: the position may have reached it as the
+    // frame's or as the client area's, and it may keep a title bar on the
+    // screen.
+    bool AsRequested(QPoint framePosition, QMargins real) const
+    {
+        const QPoint offset = framePosition - requested;
+        return std::abs(offset.x()) <= std::max(expected.left(), real.left()) &&
+               std::abs(offset.y()) <= std::max(expected.top(), real.top());
+    }
+
     QWidget *window;
-    QPoint fixed;
+    FitToScreen fit;
+    QMargins expected;
     QPoint requested;
     bool framePending = false;
 };
@@ -113,7 +128,29 @@ QPoint PlacedFrame(QPoint fixed, QSize clientSize, QMargins frameMargins, const 
             Placed(fixed.y(), frame.height(), available.y(), available.height())};
 }
 
-void PlaceOnScreen(QWidget *window, QPoint fixed)
+bool IsFramed(const QWidget *window)
 {
-    new WindowPlacement(window, fixed);
+    return window->frameGeometry().size() != window->size();
+}
+
+QMargins ExpectedFrame(const QWidget *window)
+{
+    // The window system draws much the same frame around each window.
+    static std::optional<QMargins> lastFramed;
+    if (IsFramed(window))
+        lastFramed = RealFrame(window);
+    else if (!lastFramed)
+        return StyleFrame(window);
+    return *lastFramed;
+}
+
+QRect AvailableArea(const QWidget *window, QPoint fixed)
+{
+    const QScreen *screen = QGuiApplication::screenAt(fixed);
+    return (screen ? screen : window->screen())->availableGeometry();
+}
+
+void PlaceOnScreen(QWidget *window, FitToScreen fit)
+{
+    new WindowPlacement(window, std::move(fit));
 }
