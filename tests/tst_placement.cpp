@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 #include <cmath>
 
@@ -133,6 +134,15 @@ private slots:
     void initTestCase()
     {
         PrepareApplication();
+        // The first window of the process is placed before the window system
+        // has framed any: from the frame the style draws.
+        CreateWindows();
+        firstRequest = QRect(fBridges->pos(), fBridges->size());
+        const QStyle *style = fBridges->style();
+        const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, fBridges);
+        const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, fBridges);
+        styleFrame = QMargins(border, titleBar + border, border, border);
+        DestroyWindows();
         QVERIFY(StartWindows());
     }
     void cleanupTestCase() { DestroyWindows(); }
@@ -305,6 +315,18 @@ private slots:
     // Before the window system has framed a window the program asks for a
     // place from the frame it drew around the main window, framed by now;
     // that place keeps the whole frame in the free area.
+    // Scaled down where it must be, the main window asks for a place where
+    // the whole frame the style draws lies in the free area: every screen
+    // of these tests leaves it more than the smallest scale.
+    void shouldAskForFreeAreaBeforeAnyFraming()
+    {
+        const QRect request(firstRequest.topLeft(), firstRequest.size().grownBy(styleFrame));
+        const QRect available = fBridges->screen()->availableGeometry();
+        QVERIFY2(available.contains(request),
+                 qPrintable(Describe(request) + " on " + Describe(available)));
+        CheckFrameInArea(fBridges, request);
+    }
+
     void shouldAskForFreeAreaBeforeFirstFraming_data() { AddRowPerBridgeWindow(); }
 
     void shouldAskForFreeAreaBeforeFirstFraming()
@@ -359,6 +381,10 @@ private slots:
         });
         QVERIFY(checked);
     }
+
+private:
+    QRect firstRequest;
+    QMargins styleFrame;
 };
 
 QTEST_MAIN(PlacementTest)
