@@ -7,6 +7,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <algorithm>
+
+// Outside the anonymous namespace: the macro declares the resource function.
+static void RegisterCatalogues()
+{
+    Q_INIT_RESOURCE(quorvane);
+}
+
 namespace {
 
 // Where the build puts the compiled catalogues among the resources.
@@ -37,25 +45,46 @@ QTranslator &QtTranslator()
 
 QStringList TranslatedLanguages()
 {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+            QStringLiteral("pt_BR"), QStringLiteral("ru"), QStringLiteral("zh_CN")};
 }
 
 QString ChosenLanguage(const QStringList &uiLanguages)
 {
     for (const QString &name : uiLanguages) {
-        // "de-AT", "de_AT.UTF-8" and "de" are all German.  (No regular
-        // expression: compiling one costs more memory at start-up than the
-        // rest of the preparation.)
-        qsizetype end = 0;
-        while (end < name.size() && !QStringLiteral("-_.@").contains(name.at(end)))
-            ++end;
-        const QString code = name.first(end);
+        // "de-AT", "de_AT.UTF-8" and "de" are all German; "zh-Hant-TW" is
+        // Chinese in Traditional script.  (No regular expression: compiling
+        // one costs more memory at start-up than the rest of the preparation.)
+        QStringList parts;
+        qsizetype start = 0;
+        for (qsizetype end = 0; end <= name.size(); ++end) {
+            if (end == name.size() || QStringLiteral("-_.@").contains(name.at(end))) {
+                parts.append(name.sliced(start, end - start).toLower());
+                start = end + 1;
+            }
+            if (end < name.size() && (name.at(end) == u'.' || name.at(end) == u'@'))
+                break; // the encoding and the modifier choose no language
+        }
+        const QString code = parts.value(0);
         // The texts are written in English; the C locale is English too.
-        if (code == QLatin1String("C") || code == QLatin1String("POSIX") ||
+        if (code == QLatin1String("c") || code == QLatin1String("posix") ||
             QLocale::codeToLanguage(code) == QLocale::English)
             return {};
-        if (TranslatedLanguages().contains(code.toLower()))
-            return code.toLower();
+        // Every Portuguese gets the Brazilian texts; Chinese the Simplified
+        // ones, unless it is written in Traditional characters (Taiwan, Hong
+        // Kong, Macao).
+        if (code == QLatin1String("pt"))
+            return QStringLiteral("pt_BR");
+        if (code == QLatin1String("zh")) {
+            const QStringList traditional = {QStringLiteral("hant"), QStringLiteral("tw"),
+                                             QStringLiteral("hk"), QStringLiteral("mo")};
+            if (std::any_of(parts.cbegin() + 1, parts.cend(),
+                            [&](const QString &part) { return traditional.contains(part); }))
+                continue;
+            return QStringLiteral("zh_CN");
+        }
+        if (TranslatedLanguages().contains(code))
+            return code;
     }
     return {};
 }
@@ -78,6 +107,17 @@ QString InstallTranslations(const QStringList &uiLanguages)
     return language;
 }
 
+std::unique_ptr<QTranslator> LoadProgramCatalogue(const QStringList &uiLanguages)
+{
+    const QString language = ChosenLanguage(uiLanguages);
+    if (language.isEmpty())
+        return nullptr;
+    RegisterCatalogues();
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(ProgramCatalogue(language)))
+        return nullptr;
+    return catalogue;
+}
 
 QLocale ResourceLocale()
 {

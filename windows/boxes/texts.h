@@ -28,5 +28,6 @@ void SetDescription(QPlainTextEdit *box);
 // and the box it labels takes the new caption into its name.
 void SetCaption(QLabel *label, const QString &text);
 
-// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&".
+// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&",
+// "退出(&X)" "退出".
 QString WithoutMnemonic(const QString &text);
