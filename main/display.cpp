@@ -3,11 +3,14 @@
 
 #include "display.h"
 
+#include "app/languages.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,20 +52,44 @@ Request RequestOf(int argc, char **argv)
     return {value, QStringLiteral("QT_QPA_PLATFORM=") + value};
 }
 
-// A window system, the platform plugins that reach it and what it needs.
+// The program's catalogue in the desktop's language, loaded before the
+// application object exists: the line below is written while Qt constructs
+// it, when no translator can be installed yet.
+std::unique_ptr<QTranslator> catalogue;
+
+QString Translated(const char *text)
+{
+    const QString translation = catalogue ? catalogue->translate("Display", text) : QString();
+    return translation.isEmpty() ? QString::fromUtf8(text) : translation;
+}
+
+// A window system, the platform plugins that reach it and what it needs,
+// with the sentence for a display of it that cannot be opened: where its
+// variable is not set, and where it names a display that does not answer.
 struct WindowSystem {
     const char *plugin; // the plugin's name, or the start of its names
     const char *name;
-    const char *aDisplay;
     const char *variable;
-    const char *server;
     const char *package; // where Debian keeps its plugins apart from Qt's own
+    const char *unset;   // %1: how it was asked for
+    const char *unreachable; // %1: how it was asked for, %2: the variable's value
 };
 
 constexpr WindowSystem windowSystems[] = {
-    {"xcb", "X11", "an X11 display", "DISPLAY", "a running X server", nullptr},
-    {"wayland", "Wayland", "a Wayland display", "WAYLAND_DISPLAY",
-     "the socket of a running Wayland compositor", "qt6-wayland"},
+    {"xcb", "X11", "DISPLAY", nullptr,
+     QT_TRANSLATE_NOOP("Display", "cannot open an X11 display (%1): set DISPLAY to a running X "
+                                  "server, or QT_QPA_PLATFORM=offscreen to run without one"),
+     QT_TRANSLATE_NOOP("Display", "cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to "
+                                  "a running X server, or QT_QPA_PLATFORM=offscreen to run "
+                                  "without one")},
+    {"wayland", "Wayland", "WAYLAND_DISPLAY", "qt6-wayland",
+     QT_TRANSLATE_NOOP("Display", "cannot open a Wayland display (%1): set WAYLAND_DISPLAY to "
+                                  "the socket of a running Wayland compositor, or "
+                                  "QT_QPA_PLATFORM=offscreen to run without one"),
+     QT_TRANSLATE_NOOP("Display", "cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set "
+                                  "WAYLAND_DISPLAY to the socket of a running Wayland "
+                                  "compositor, or QT_QPA_PLATFORM=offscreen to run without "
+                                  "one")},
 };
 
 const WindowSystem *WindowSystemOf(const QString &plugin)
@@ -103,47 +130,47 @@ QString FailureLine(const QString &fatal)
         const WindowSystem *system = WindowSystemOf(plugin);
         if (system && system->package) {
             if (!request.platform.isEmpty())
-                return program + QStringLiteral("no window system plugin \"%1\": install the "
-                                                "package %2, or set QT_QPA_PLATFORM to one of "
-                                                "those installed: %3")
-                                     .arg(plugin, QLatin1String(system->package), available);
+                return program +
+                       Translated(QT_TRANSLATE_NOOP("Display",
+                                                    "no window system plugin \"%1\": install the "
+                                                    "package %2, or set QT_QPA_PLATFORM to one of "
+                                                    "those installed: %3"))
+                           .arg(plugin, QLatin1String(system->package), available);
             // Qt chose it for the session it found.
             QString session = SetVariables({system->variable, "XDG_SESSION_TYPE"});
             if (!session.isEmpty())
                 session = QStringLiteral(" (%1)").arg(session);
-            return program +
-                   QStringLiteral("no window system plugin for the %1 session%2: "
-                                  "install the package %3")
-                       .arg(QLatin1String(system->name), session, QLatin1String(system->package));
+            return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                          "no window system plugin for the %1 "
+                                                          "session%2: install the package %3"))
+                                 .arg(QLatin1String(system->name), session,
+                                      QLatin1String(system->package));
         }
-        return program + QStringLiteral("no window system plugin \"%1\": set QT_QPA_PLATFORM to "
-                                        "one of those installed: %2")
+        return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                      "no window system plugin \"%1\": set "
+                                                      "QT_QPA_PLATFORM to one of those installed: "
+                                                      "%2"))
                              .arg(plugin, available);
     }
     // One window system asked for: only its own variable can help.
     if (!request.platform.contains(QLatin1Char(';'))) {
         if (const WindowSystem *system = WindowSystemOf(request.platform.section(QLatin1Char(':'), 0, 0))) {
             const QString value = qEnvironmentVariable(system->variable);
-            const QString which =
-                value.isEmpty()
-                    ? QStringLiteral("%1 (%2)").arg(QLatin1String(system->aDisplay), request.how)
-                    : QStringLiteral("the %1 display (%2, %3=%4)")
-                          .arg(QLatin1String(system->name), request.how,
-                               QLatin1String(system->variable), value);
-            return program +
-                   QStringLiteral("cannot open %1: set %2 to %3, or "
-                                  "QT_QPA_PLATFORM=offscreen to run without one")
-                       .arg(which, QLatin1String(system->variable), QLatin1String(system->server));
+            return program + (value.isEmpty()
+                                  ? Translated(system->unset).arg(request.how)
+                                  : Translated(system->unreachable).arg(request.how, value));
         }
     }
     const QString where = SetVariables({"DISPLAY", "WAYLAND_DISPLAY"});
     if (where.isEmpty())
-        return program + QStringLiteral("cannot open a display: set DISPLAY (X11) or "
+        return program + Translated(QT_TRANSLATE_NOOP(
+                             "Display", "cannot open a display: set DISPLAY (X11) or "
                                         "WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen "
-                                        "to run without one");
-    return program + QStringLiteral("cannot open the display (%1): set DISPLAY (X11) or "
+                                        "to run without one"));
+    return program + Translated(QT_TRANSLATE_NOOP(
+                         "Display", "cannot open the display (%1): set DISPLAY (X11) or "
                                     "WAYLAND_DISPLAY (Wayland) to a running display server, or "
-                                    "QT_QPA_PLATFORM=offscreen to run without one")
+                                    "QT_QPA_PLATFORM=offscreen to run without one"))
                          .arg(where);
 }
 
@@ -180,11 +207,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 std::unique_ptr<QApplication> ConnectToDisplay(int &argc, char **argv)
 {
     request = RequestOf(argc, argv);
+    catalogue = LoadProgramCatalogue();
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage &message : std::as_const(heldMessages))
         Pass(message);
     heldMessages.clear();
+    catalogue.reset();
     return application;
 }

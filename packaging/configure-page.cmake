@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cmake -DIN=... -DOUT=... -DPROJECT_VERSION=... -DQUORVANE_RELEASE_DATE=... -P:
-# fills a translated manual page's version and date, as configure_file fills
-# the English one.
-configure_file(${IN} ${OUT} @ONLY)
+# cmake -DIN=... -DOUT=... -DLANGUAGE=... -DPROJECT_VERSION=...
+# -DQUORVANE_RELEASE_DATE=... -P: writes a translated manual page as the
+# English one is written (manual-page.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/manual-page.cmake)
+quorvane_write_page(${IN} ${OUT} ${LANGUAGE})

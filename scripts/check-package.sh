@@ -137,7 +137,7 @@ control_fields() {
         ok=1
     }
     value=$(field Recommends)
-    expect Recommends "$value" '^(qt6-wayland, qt6-translations-l10n|qt6-translations-l10n, qt6-wayland)$'
+    expect Recommends "$value" '^qt6-wayland, qt6-translations-l10n, fonts-noto-cjk$'
     value=$(field Description)
     expect Description "$(head -n 1 <<<"$value")" '^[^ ].+'
     if (($(wc -l <<<"$value") < 2)); then
@@ -356,6 +356,45 @@ translated_manual_page() {
     }
 }
 
+# A manual page as man lays it out at several widths: no option, command or
+# value broken across lines, and words hyphenated by the rules of the page's
+# language where groff has them (German, French: the English rules broke
+# "Eingabew-erten"), not at all where it has none, Chinese lines broken
+# between characters without a stretched line.
+hyphenation() {
+    local page=$1 language=$2 width text ok=0 patterns=""
+    case "$language" in
+        de) patterns=den.tmac ;;
+        fr) patterns=fr.tmac ;;
+    esac
+    if [[ -n "$patterns" ]] && ! zcat -f "$page" | grep -qx "\.mso $patterns"; then
+        echo "the page does not load $patterns, the hyphenation rules of its language"
+        ok=1
+    fi
+    for width in 60 70 80 100 120; do
+        text=$(MANWIDTH=$width man --warnings -l "$page" 2>&1) || ok=1
+        if grep -q 'warning' <<<"$text"; then
+            grep 'warning' <<<"$text" | sed "s/^/at $width columns: /"
+            ok=1
+        fi
+        # groff writes a hyphen (U+2010) where it broke a word.
+        if grep -E -- '(^|[^[:alnum:]])-[[:alnum:]_-]*‐$|[(„“«]‐$' <<<"$text"; then
+            echo "at $width columns: an option broken across lines"
+            ok=1
+        fi
+        if [[ "$language" != en && -z "$patterns" ]] && grep -- '‐$' <<<"$text"; then
+            echo "at $width columns: hyphenated, though groff has no rules for $language"
+            ok=1
+        fi
+        if [[ "$language" == de ]] && grep -E -- 'Eingabew‐|Nachkommas‐|Dezimaltrennze‐' <<<"$text"; then
+            echo "at $width columns: hyphenated by English rules"
+            ok=1
+        fi
+    done
+    ((ok == 0)) && echo "60 to 120 columns: no option broken${patterns:+, $patterns hyphenation}"
+    return $ok
+}
+
 debian_documents() {
     local dir=$1 latest
     latest=$(zcat "$dir/changelog.gz" | dpkg-parsechangelog -l - -S Version) || return 1
@@ -517,10 +556,16 @@ check "desktop-file-validate" desktop_entry "$stage/usr"
 check "appstreamcli validate --no-net" metainfo "$stage"
 check "icons: sizes and formats" icons "$stage/usr"
 check "manual page" manual_page "$stage/usr/share/man/man1/quorvane.1.gz"
-declare -A name_heading=([de]=BEZEICHNUNG [es]=NOMBRE [fr]=NOM)
+declare -A name_heading=([de]=BEZEICHNUNG [es]=NOMBRE [fr]=NOM [it]=NOME [pt_BR]=NOME
+    [ru]=ИМЯ [zh_CN]=名称)
 for language in "${languages[@]}"; do
     check "manual page in $language" translated_manual_page \
         "$stage/usr/share/man/$language/man1/quorvane.1.gz" "${name_heading[$language]:-}"
+done
+check "manual page: hyphenation" hyphenation "$stage/usr/share/man/man1/quorvane.1.gz" en
+for language in "${languages[@]}"; do
+    check "manual page in $language: hyphenation" hyphenation \
+        "$stage/usr/share/man/$language/man1/quorvane.1.gz" "$language"
 done
 check "Debian changelog and copyright" debian_documents "$stage/usr/share/doc/quorvane"
 command_line "unpacked" "$stage/usr/bin/quorvane"

@@ -11,8 +11,10 @@
 #                             the Fusion style and the typeface the program
 #                             prefers for its menus and dialogs (the windows
 #                             keep their own fonts whatever qt6ct sets);
-#   docs/de-*-window.png      the main window and the Hay bridge in German,
-#                             on a 1920 x 1200 screen at 120 dpi.
+#   docs/<language>-*-window.png
+#                             every window in each language of po/LINGUAS,
+#                             with that language's regional settings, on a
+#                             1920 x 1200 screen at 120 dpi.
 # It also prints where each window stands on the screen.
 #
 # Usage: scripts/screenshots.sh [BUILD_DIR]
@@ -86,14 +88,24 @@ for entry in "${windows[@]}"; do
 done
 stop_screen
 
+# The regional settings of each language's main country.
+regional_settings() {
+    case "$1" in
+        *_*) echo "$1.UTF-8" ;;
+        *) echo "$1_${1^^}.UTF-8" ;;
+    esac
+}
 start_screen 1920x1200 120
-# The two windows the README shows in German.
-for entry in fBridges:main fHay:hay; do
-    LANGUAGE=de LANG=de_DE.UTF-8 LC_ALL= \
-        "$tool" "${entry%%:*}" "$docs/de-${entry#*:}-window.png"
-done
+while read -r language; do
+    for entry in "${windows[@]}"; do
+        LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
+            "$tool" "${entry%%:*}" "$docs/$language-${entry#*:}-window.png"
+    done
+done < <(grep '^[a-z]' "$root/po/LINGUAS")
 stop_screen
 
 if command -v optipng >/dev/null; then
-    optipng -quiet -o2 "$docs"/192dpi-*-window.png "$docs"/dark-*-window.png "$docs"/de-*-window.png
+    mapfile -t translated < <(grep '^[a-z]' "$root/po/LINGUAS" | sed "s|.*|$docs/&-*-window.png|")
+    # shellcheck disable=SC2068 # the patterns are to be expanded
+    optipng -quiet -o2 "$docs"/192dpi-*-window.png "$docs"/dark-*-window.png ${translated[@]}
 fi

@@ -22,11 +22,11 @@ if [[ $scope == all ]]; then
     # for the tool that draws the icon; dpkg-shlibdeps for the Debian package and the
     # tools that check it and what it installs (scripts/check-package.sh); Qt's
     # Wayland plugin for the command-line test's Wayland starts; Qt's own catalogues
-    # for the translation test; gettext and po4a for the translated desktop entry,
-    # metainfo and manual page.
+    # and the typeface of the Chinese texts (and pictures) for the translation test;
+    # gettext and po4a for the translated desktop entry, metainfo and manual page.
     packages+=(qt6-svg-dev clang libclang-rt-14-dev libbenchmark-dev dpkg-dev reuse
         desktop-file-utils appstream file man-db lintian qt6-wayland qt6-translations-l10n
-        gettext po4a)
+        fonts-noto-cjk gettext po4a)
     # A private desktop with a screen reader for the screen-reader check
     # (scripts/screen-reader-check.sh).
     packages+=(orca speech-dispatcher espeak-ng at-spi2-core dbus-x11 xvfb openbox xdotool

@@ -8,6 +8,7 @@
 
 #include "app/languages.h"
 #include "boxes/texts.h"
+#include "look/layoutscaling.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -209,6 +210,8 @@ class TestTranslations : public QObject {
     QString language; // of the windows now made
     QMap<QString, Texts> english;
     QMap<QString, QImage> englishPictures;
+    QMap<QString, QMap<QString, QRect>> englishButtons; // by window, then button
+    QMap<QString, int> englishWidths;
     // By file, the languages the drawing program draws a picture in.
     QMap<QString, QStringList> drawnPictures;
     QMap<QString, Catalogue> catalogues;
@@ -221,6 +224,7 @@ class TestTranslations : public QObject {
         DestroyWindows();
         language = wanted;
         InstallTranslations({wanted});
+        ChooseLayoutTypeface();
         if (!StartWindows())
             return false;
         HandOverDefaults();
@@ -278,6 +282,9 @@ private slots:
             QVERIFY2(window, qPrintable(name));
             english[name] = TextsOf(window);
             englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
+            for (const QPushButton *button : window->findChildren<QPushButton *>())
+                englishButtons[name][button->objectName()] = button->geometry();
+            englishWidths[name] = window->width();
             QVERIFY(!englishPictures[name].isNull());
         }
     }
@@ -286,6 +293,7 @@ private slots:
     {
         DestroyWindows();
         InstallTranslations({QStringLiteral("en")});
+        ChooseLayoutTypeface();
     }
 
     // The program speaks the language of every catalogue there is, and no other.
@@ -313,7 +321,17 @@ private slots:
         QTest::newRow("C") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
         QTest::newRow("untranslated, then Spanish") << QStringList{"ja-JP", "ja", "es"} << "es";
-        QTest::newRow("untranslated only") << QStringList{"pt-BR", "pt"} << "";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt_PT.UTF-8"} << "pt_BR";
+        QTest::newRow("Italian") << QStringList{"it-IT", "it"} << "it";
+        QTest::newRow("Russian") << QStringList{"ru_RU.UTF-8"} << "ru";
+        QTest::newRow("Chinese of China") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
+        QTest::newRow("Chinese of Singapore") << QStringList{"zh_SG"} << "zh_CN";
+        QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
+        QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
+        QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "";
+        QTest::newRow("a modifier") << QStringList{"ru_UA.UTF-8@hant"} << "ru";
+        QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
         QTest::newRow("none") << QStringList{} << "";
     }
 
@@ -517,9 +535,9 @@ private slots:
             {"de", "fBridges", "Widerstand R4: 6 Kiloohm"},
             {"de", "fBridges", "Widerstand R4: 1.00 mal zehn hoch minus 6 Kiloohm"},
             {"de", "fSchering", "Kapazität C4: 2 Mikrofarad; Widerstand R4: 1 Kiloohm"},
-            {"fr", "fBridges", "Résistance R4 : 6 kiloohms"},
-            {"fr", "fBridges", "Résistance R4 : 1.00 fois dix puissance moins 6 kiloohms"},
-            {"fr", "fSchering", "Capacité C4 : 2 microfarads ; Résistance R4 : 1 kiloohm"},
+            {"fr", "fBridges", "Résistance R4\u00a0: 6 kilohms"},
+            {"fr", "fBridges", "Résistance R4\u00a0: 1.00 fois dix puissance moins 6 kilohms"},
+            {"fr", "fSchering", "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
             {"es", "fBridges", "Resistencia R4: 6 kiloohmios"},
             {"es", "fBridges", "Resistencia R4: 1.00 por diez elevado a menos 6 kiloohmios"},
             {"es", "fSchering", "Capacidad C4: 2 microfaradios; Resistencia R4: 1 kiloohmio"},
@@ -564,9 +582,13 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(MakeWindows(language));
+        // The bar and every menu reached from it (not the bar's own overflow
+        // menu, which Qt fills with titles that once did not fit).
         QList<QWidget *> owners{fBridges->findChild<QMenuBar *>()};
-        for (QMenu *menu : fBridges->findChildren<QMenu *>())
-            owners.append(menu);
+        for (qsizetype i = 0; i < owners.size(); ++i)
+            for (const QAction *action : owners[i]->actions())
+                if (action->menu())
+                    owners.append(action->menu());
         int items = 0;
         for (const QWidget *owner : owners) {
             QMap<QChar, QString> letters;
@@ -690,6 +712,9 @@ private slots:
         QVERIFY(ok != abort);
         const QStringList sentences = seen.text.split(QStringLiteral("\r\n"));
         QCOMPARE(sentences.size(), 4);
+        // One full stop: the language's own ("。") where its message has it.
+        QVERIFY2(sentences[0].endsWith(u'.') != sentences[0].endsWith(QChar(0x3002)),
+                 qPrintable(sentences[0]));
         QVERIFY2(sentences[2].contains(ok), qPrintable(sentences[2]));
         QVERIFY2(sentences[3].contains(abort), qPrintable(sentences[3]));
         QVERIFY(!sentences[2].contains(abort) && !sentences[3].contains(ok));
@@ -707,6 +732,14 @@ private slots:
                             << "octubre de 2022";
         QTest::newRow("fr") << "fr"
                             << "octobre 2022";
+        QTest::newRow("it") << "it"
+                            << "ottobre 2022";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "outubro de 2022";
+        QTest::newRow("ru") << "ru"
+                            << "октябрь 2022 г.";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "2022年10月";
     }
 
     void shouldShowAboutInTheLanguage()
@@ -767,6 +800,20 @@ private slots:
                                 << "Utilisation : ";
         QTest::newRow("Spanish after an untranslated language") << "ja:es"
                                                                 << "Uso: ";
+        QTest::newRow("Italian") << "it"
+                                 << "Utilizzo: ";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Uso: ";
+        QTest::newRow("Portuguese") << "pt"
+                                    << "Uso: ";
+        QTest::newRow("Russian") << "ru"
+                                 << "Использование: ";
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "用法：";
+        QTest::newRow("Chinese of Singapore") << "zh_SG"
+                                              << "用法：";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                           << "Usage: ";
     }
 
     void shouldAnswerHelpInTheLanguage()
@@ -787,6 +834,127 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(help.startsWith(usage), qPrintable(help));
+    }
+
+    // The line on standard error when no display can be opened, written
+    // while Qt constructs the application, is in the desktop's language too.
+    void shouldReportMissingDisplayInTheLanguage_data() { AddLanguageRows(); }
+
+    void shouldReportMissingDisplayInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
+                                     "XDG_SESSION_TYPE"})
+            environment.remove(QLatin1String(variable));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(Program, {});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString line =
+            QStringLiteral("quorvane: ") +
+            Translated("Display", "cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY "
+                                  "(Wayland), or QT_QPA_PLATFORM=offscreen to run without one") +
+            u'\n';
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), line);
+        QCOMPARE(line.startsWith(QLatin1String("quorvane: cannot open a display")),
+                 language == QLatin1String("en"));
+    }
+
+    // Chinese characters come from a typeface drawn for Simplified Chinese,
+    // after the typeface of every other language, which stays as it is.
+    void shouldChooseTheTypefaceOfTheLanguage_data() { AddLanguageRows(); }
+
+    void shouldChooseTheTypefaceOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(MakeWindows(language));
+        const QStringList families = Find<QLabel>(fBridges, "laR1")->font().families();
+        QVERIFY(!families.isEmpty());
+        QCOMPARE(families.front(), QStringLiteral("Liberation Sans"));
+        if (language == QLatin1String("zh_CN")) {
+            QCOMPARE(families.value(1), QStringLiteral("Noto Sans CJK SC"));
+            // Every character of the window's texts has a glyph.
+            const QFontMetrics metrics(Find<QLabel>(fBridges, "laR1")->font());
+            for (const QString &text : TextsOf(fBridges))
+                for (const QChar c : text)
+                    QVERIFY2(c.isSpace() || c.isLowSurrogate() || c.isHighSurrogate() ||
+                                 metrics.inFontUcs4(c.unicode()),
+                             qPrintable(text));
+        } else {
+            QCOMPARE(families, QStringList{QStringLiteral("Liberation Sans")});
+        }
+    }
+
+    // A window is named by its menu item's words, without the item's letter:
+    // "&" goes, and so do the brackets Chinese puts the letter in.
+    void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en/fMaxwell") << "en" << "fMaxwell" << "Maxwell bridge";
+        QTest::newRow("de/fWien") << "de" << "fWien" << "Wien-Brücke";
+        QTest::newRow("ru/fHay") << "ru" << "fHay" << "Мост Хея";
+        QTest::newRow("zh_CN/fBridges") << "zh_CN" << "fBridges" << "惠斯通电桥";
+        QTest::newRow("zh_CN/fSchering") << "zh_CN" << "fSchering" << "西林电桥";
+    }
+
+    void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        QCOMPARE(shown->accessibleName(), name);
+    }
+
+    // A button keeps the layout's place where its text fits; where it does
+    // not, it grows to the left into the free space, its right edge kept.
+    // Compared with English where the window has English's scale (a window
+    // scaled down to fit a small screen, or taller for its menu bar, may
+    // have another).
+    void shouldWidenOnlyTheButtonsWhoseTextNeedsIt_data() { AddLanguageWindowRows(); }
+
+    void shouldWidenOnlyTheButtonsWhoseTextNeedsIt()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        const bool englishScale = shown->width() == englishWidths[window];
+        const QList<QPushButton *> buttons = shown->findChildren<QPushButton *>();
+        bool widened = false;
+        for (const QPushButton *button : buttons) {
+            for (const QPushButton *other : buttons)
+                QVERIFY(other == button || !other->geometry().intersects(button->geometry()));
+            if (!englishScale)
+                continue;
+            const QRect english = englishButtons[window][button->objectName()];
+            QVERIFY(english.isValid());
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            const bool fits = TextWidth(button, text) <=
+                              ButtonRoom(button) - (button->width() - english.width());
+            QCOMPARE(button->geometry() == english, fits);
+            QCOMPARE(button->geometry().right(), english.right());
+            QCOMPARE(button->y(), english.y());
+            QCOMPARE(button->height(), english.height());
+            widened = widened || !fits;
+        }
+        // German "Berechnen" and Russian "Вычислить" need more room than
+        // "Calculate" has at the density's scale (the large screen's).
+        const bool longer = language == QLatin1String("de") || language == QLatin1String("ru");
+        QVERIFY(!widened || longer);
+        if (QGuiApplication::primaryScreen()->name() == QLatin1String("large")) {
+            QVERIFY(englishScale);
+            QCOMPARE(widened, longer);
+        }
     }
 };
 

@@ -9,7 +9,8 @@
 #              relative paths are taken from the repository root. Default: build-pics.
 #
 # The pictures are drawn by tools/circuits/drawcircuits with Qt's offscreen platform, so no
-# display is needed. Their lettering uses DejaVu Sans (Debian: fonts-dejavu-core); with another
+# display is needed. Their lettering uses DejaVu Sans (Debian: fonts-dejavu-core), Chinese
+# characters Noto Sans CJK SC (Debian: fonts-noto-cjk); with another
 # font the output still works but differs from the committed files. The icon has no lettering.
 # Commit the JPEGs, PNGs and the SVG afterwards: the build does not redraw them.
 set -euo pipefail

@@ -54,14 +54,53 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine X11-Anzeige öffnen (%1): Setzen Sie DISPLAY auf einen laufenden X-Server oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die X11-Anzeige nicht öffnen (%1, DISPLAY=%2): Setzen Sie DISPLAY auf einen laufenden X-Server oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine Wayland-Anzeige öffnen (%1): Setzen Sie WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die Wayland-Anzeige nicht öffnen (%1, WAYLAND_DISPLAY=%2): Setzen Sie WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
+        <translation>kein Fenstersystem-Plugin „%1“: Installieren Sie das Paket %2 oder setzen Sie QT_QPA_PLATFORM auf eines der installierten: %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin for the %1 session%2: install the package %3</source>
+        <translation>kein Fenstersystem-Plugin für die %1-Sitzung%2: Installieren Sie das Paket %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
+        <translation>kein Fenstersystem-Plugin „%1“: Setzen Sie QT_QPA_PLATFORM auf eines der installierten: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann keine Anzeige öffnen: Setzen Sie DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann die Anzeige nicht öffnen (%1): Setzen Sie DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) auf einen laufenden Anzeigeserver oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
+    </message>
+</context>
+<context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>
-        <translation>Parameterwert fehlt!</translation>
+        <translation>Ein Eingabewert fehlt.</translation>
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>Der Parameterwert muss positiv sein!</translation>
+        <translation>Der Eingabewert muss positiv sein.</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -72,7 +111,7 @@
     <name>TfBridges</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+        <translation>Elektronische Schaltungen: Messbrücken</translation>
     </message>
     <message>
         <source>Circuit diagram of the Wheatstone bridge</source>
@@ -80,11 +119,11 @@
     </message>
     <message>
         <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
-        <translation>Vier Widerstände in einer Raute aus den Knoten A, B, C und D: R1 von A nach D, R2 von A nach B, der einstellbare Widerstand R3 von D nach C und der unbekannte Widerstand R4 von B nach C. Eine Batterie speist A und C, ein Galvanometer verbindet D und B.</translation>
+        <translation>Vier Widerstände bilden eine Raute mit den Knoten A, B, C und D: R1 von A nach D, R2 von A nach B, der einstellbare Widerstand R3 von D nach C und der unbekannte Widerstand R4 von B nach C. Eine Batterie speist A und C, ein Galvanometer verbindet D und B.</translation>
     </message>
     <message>
         <source>Wheatstone bridge.</source>
-        <translation>Wheatstone-Brücke.</translation>
+        <translation>Wheatstone-Brücke</translation>
     </message>
     <message>
         <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
@@ -133,7 +172,7 @@
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Formula:</source>
@@ -169,7 +208,7 @@
     </message>
     <message>
         <source>Data display</source>
-        <translation>Anzeige</translation>
+        <translation>Zahlenanzeige</translation>
     </message>
     <message>
         <source>Help</source>
@@ -177,7 +216,7 @@
     </message>
     <message>
         <source>About &quot;Quorvane&quot;</source>
-        <translation>Über „Quorvane“</translation>
+        <translation>Über Quorvane</translation>
     </message>
     <message>
         <source>Electronic circuits.<byte value="xd"/>
@@ -222,7 +261,7 @@ Version 1.0, Oktober 2022</translation>
     <message>
         <source>&amp;Data display</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>&amp;Anzeige</translation>
+        <translation>&amp;Zahlenanzeige</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -262,7 +301,7 @@ Version 1.0, Oktober 2022</translation>
     <message>
         <source>&amp;Integer</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>&amp;Ganzzahlig</translation>
+        <translation>&amp;Ohne Nachkommastellen</translation>
     </message>
     <message>
         <source>&amp;1 decimal</source>
@@ -287,23 +326,23 @@ Version 1.0, Oktober 2022</translation>
     <message>
         <source>&amp;About</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>Ü&amp;ber</translation>
+        <translation>Ü&amp;ber Quorvane</translation>
     </message>
 </context>
 <context>
     <name>TfHay</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+        <translation>Elektronische Schaltungen: Messbrücken</translation>
     </message>
     <message>
         <source>Hay bridge.</source>
-        <translation>Hay-Brücke.</translation>
+        <translation>Hay-Brücke</translation>
     </message>
     <message>
         <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Die Hay-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Reihenschaltung von Widerstand und Kondensator. Mit ihr misst man große Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität der unbekannten Spule L4 (und der Widerstand R4) berechnen.</translation>
+        <translation>Die Hay-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Reihenschaltung von Widerstand und Kondensator. Mit ihr misst man große Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität L4 der unbekannten Spule und ihr Widerstand R4 berechnen.</translation>
     </message>
     <message>
         <source>Description of the Hay bridge</source>
@@ -319,7 +358,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+        <translation>Vier Zweige bilden eine Raute mit den Knoten A, B, C und D: von A nach D der einstellbare Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Nullindikator verbindet D und B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -347,7 +386,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Wechselstrom:</translation>
+        <translation>Speisespannung:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -393,7 +432,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -414,16 +453,16 @@ Version 1.0, Oktober 2022</translation>
     <name>TfMaxwell</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+        <translation>Elektronische Schaltungen: Messbrücken</translation>
     </message>
     <message>
         <source>Maxwell bridge.</source>
-        <translation>Maxwell-Brücke.</translation>
+        <translation>Maxwell-Brücke</translation>
     </message>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Die Maxwell-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man mittlere Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität der unbekannten Spule L4 (und der Widerstand R4) berechnen.</translation>
+        <translation>Die Maxwell-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Zwei Zweige bestehen aus je einem Widerstand, einer aus der Reihenschaltung von Widerstand und Spule und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man mittlere Induktivitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Induktivität L4 der unbekannten Spule und ihr Widerstand R4 berechnen.</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
@@ -439,7 +478,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+        <translation>Vier Zweige bilden eine Raute mit den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Widerstand R3 und von B nach C die unbekannte Spule L4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Nullindikator verbindet D und B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -467,7 +506,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Wechselstrom:</translation>
+        <translation>Speisespannung:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -514,7 +553,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -530,16 +569,16 @@ Version 1.0, Oktober 2022</translation>
     <name>TfSchering</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+        <translation>Elektronische Schaltungen: Messbrücken</translation>
     </message>
     <message>
         <source>Schering bridge.</source>
-        <translation>Schering-Brücke.</translation>
+        <translation>Schering-Brücke</translation>
     </message>
     <message>
         <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>Die Schering-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Ein Zweig besteht aus einem Widerstand, einer aus der Reihenschaltung von Widerstand und Kondensator, einer aus einem Kondensator und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man Kapazitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Kapazität des unbekannten Kondensators C4 (und der Widerstand R4) berechnen.</translation>
+        <translation>Die Schering-Brücke ist eine Wechselstrom-Messbrücke mit vier Zweigen, die eine Raute bilden. Ein Zweig besteht aus einem Widerstand, einer aus der Reihenschaltung von Widerstand und Kondensator, einer aus einem Kondensator und der vierte aus der Parallelschaltung von Widerstand und Kondensator. Mit ihr misst man Kapazitäten. Die Brücke ist abgeglichen, wenn die Bedingung Z4 = Z2·Z3/Z1 erfüllt ist. Abgeglichen wird durch Verstellen des Widerstands R1 und der Kapazität C1. Daraus lassen sich die Kapazität C4 des unbekannten Kondensators und sein Widerstand R4 berechnen.</translation>
     </message>
     <message>
         <source>Description of the Schering bridge</source>
@@ -555,7 +594,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Kondensator C3 und von B nach C der unbekannte Kondensator C4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Detektor verbindet D und B.</translation>
+        <translation>Vier Zweige bilden eine Raute mit den Knoten A, B, C und D: von A nach D der einstellbare Widerstand R1 parallel zum einstellbaren Kondensator C1, von A nach B der Widerstand R2, von D nach C der Kondensator C3 und von B nach C der unbekannte Kondensator C4 in Reihe mit dem unbekannten Widerstand R4. Eine Wechselspannungsquelle speist A und C, ein Nullindikator verbindet D und B.</translation>
     </message>
     <message>
         <source>Fixed resistor:</source>
@@ -583,7 +622,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Wechselstrom:</translation>
+        <translation>Speisespannung:</translation>
     </message>
     <message>
         <source>Fixed capacitor:</source>
@@ -629,7 +668,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -650,11 +689,11 @@ Version 1.0, Oktober 2022</translation>
     <name>TfWien</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Elektronische Schaltungen: Messbrücken.</translation>
+        <translation>Elektronische Schaltungen: Messbrücken</translation>
     </message>
     <message>
         <source>Wien bridge.</source>
-        <translation>Wien-Brücke.</translation>
+        <translation>Wien-Brücke</translation>
     </message>
     <message>
         <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
@@ -675,7 +714,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
-        <translation>Vier Zweige in einer Raute aus den Knoten A, B, C und D: von A nach D der Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der einstellbare Widerstand R3 parallel zum Kondensator C3 und von B nach C der Widerstand R4. Die Wechselspannungsquelle zwischen A und C hat die unbekannte Frequenz f, bei der die Brücke abgeglichen ist; ein Detektor verbindet D und B.</translation>
+        <translation>Vier Zweige bilden eine Raute mit den Knoten A, B, C und D: von A nach D der Kondensator C1 in Reihe mit dem einstellbaren Widerstand R1, von A nach B der Widerstand R2, von D nach C der einstellbare Widerstand R3 parallel zum Kondensator C3 und von B nach C der Widerstand R4. Die Wechselspannungsquelle zwischen A und C hat die unbekannte Frequenz f, bei der die Brücke abgeglichen ist; ein Nullindikator verbindet D und B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -695,7 +734,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Wechselstrom:</translation>
+        <translation>Speisespannung:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -737,7 +776,7 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation>Rechnen</translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -757,17 +796,17 @@ Version 1.0, Oktober 2022</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Abbruch</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Press %1 to ignore and risk data corruption.<byte value="xd"/>
 Press %2 to kill the program.</source>
-        <translation>Drücken Sie %1, um den Fehler zu übergehen; Daten können dabei verfälscht werden.<byte value="xd"/>
-Drücken Sie %2, um das Programm sofort zu beenden.</translation>
+        <translation>Wählen Sie „%1“, um den Fehler zu übergehen; dabei können Daten verfälscht werden.<byte value="xd"/>
+Wählen Sie „%2“, um das Programm sofort zu beenden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+        <translation>„%1“ ist keine gültige Zahl</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>

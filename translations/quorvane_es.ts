@@ -54,14 +54,53 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir una pantalla X11 (%1): haga que DISPLAY apunte a un servidor X en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla X11 (%1, DISPLAY=%2): haga que DISPLAY apunte a un servidor X en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir una pantalla Wayland (%1): haga que WAYLAND_DISPLAY apunte al socket de un compositor Wayland en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla Wayland (%1, WAYLAND_DISPLAY=%2): haga que WAYLAND_DISPLAY apunte al socket de un compositor Wayland en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
+        <translation>no hay ningún complemento de sistema de ventanas «%1»: instale el paquete %2 o asigne a QT_QPA_PLATFORM uno de los instalados: %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin for the %1 session%2: install the package %3</source>
+        <translation>no hay ningún complemento de sistema de ventanas para la sesión %1%2: instale el paquete %3</translation>
+    </message>
+    <message>
+        <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
+        <translation>no hay ningún complemento de sistema de ventanas «%1»: asigne a QT_QPA_PLATFORM uno de los instalados: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir ninguna pantalla: defina DISPLAY (X11) o WAYLAND_DISPLAY (Wayland), o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+    <message>
+        <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir la pantalla (%1): haga que DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) apunte a un servidor de pantalla en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
+    </message>
+</context>
+<context>
     <name>ReadParameters</name>
     <message>
         <source>Missing parameter value!</source>
-        <translation>¡Falta el valor de un parámetro!</translation>
+        <translation>Falta un valor de entrada.</translation>
     </message>
     <message>
         <source>Parameter value must be positive!</source>
-        <translation>¡El valor del parámetro debe ser positivo!</translation>
+        <translation>El valor de entrada debe ser positivo.</translation>
     </message>
     <message>
         <source>Input error</source>
@@ -72,7 +111,7 @@
     <name>TfBridges</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuitos electrónicos: puentes de medida.</translation>
+        <translation>Circuitos electrónicos: puentes de medida</translation>
     </message>
     <message>
         <source>Circuit diagram of the Wheatstone bridge</source>
@@ -80,11 +119,11 @@
     </message>
     <message>
         <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
-        <translation>Cuatro resistencias en rombo entre los nodos A, B, C y D: R1 de A a D, R2 de A a B, la resistencia variable R3 de D a C y la resistencia desconocida R4 de B a C. Una batería alimenta A y C, y un galvanómetro une D y B.</translation>
+        <translation>Cuatro resistencias en rombo entre los nodos A, B, C y D: R1 de A a D, R2 de A a B, la resistencia variable R3 de D a C y la resistencia desconocida R4 de B a C. Una batería alimenta A y C; un galvanómetro une D y B.</translation>
     </message>
     <message>
         <source>Wheatstone bridge.</source>
-        <translation>Puente Wheatstone.</translation>
+        <translation>Puente de Wheatstone</translation>
     </message>
     <message>
         <source>Wheatstone’s  bridge is a  simple  DC bridge,  which is mainly having  four arms. These  four  arms form a  rhombus or  square  shape and  each  arm  consists of one  resistor.  It is used to  measure  the  value of medium resistance.  The Wheatstone bridge is balanced when no  current flows through the diagonal arm DB. Balancing can be done by varying the resistance value of resistor R3. This allows to calculate the value of the resistance of the unknown resistor R4.</source>
@@ -169,7 +208,7 @@
     </message>
     <message>
         <source>Data display</source>
-        <translation>Presentación</translation>
+        <translation>Presentación de los datos</translation>
     </message>
     <message>
         <source>Help</source>
@@ -177,7 +216,7 @@
     </message>
     <message>
         <source>About &quot;Quorvane&quot;</source>
-        <translation>Acerca de «Quorvane»</translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
     <message>
         <source>Electronic circuits.<byte value="xd"/>
@@ -222,7 +261,7 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>&amp;Data display</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>&amp;Presentación</translation>
+        <translation>&amp;Presentación de los datos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -262,7 +301,7 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>&amp;Integer</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>&amp;Entero</translation>
+        <translation>&amp;Sin decimales</translation>
     </message>
     <message>
         <source>&amp;1 decimal</source>
@@ -287,23 +326,23 @@ Versión 1.0, octubre de 2022</translation>
     <message>
         <source>&amp;About</source>
         <extracomment>Each menu of the menu bar, and each item of a menu, has its own letter, marked by the &amp; before it: Alt and that letter open a menu of the bar, the letter alone chooses an item of an open menu. Choose a letter of the translated text that no other menu of the bar, or item of the same menu, has.</extracomment>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de Quorvane</translation>
     </message>
 </context>
 <context>
     <name>TfHay</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuitos electrónicos: puentes de medida.</translation>
+        <translation>Circuitos electrónicos: puentes de medida</translation>
     </message>
     <message>
         <source>Hay bridge.</source>
-        <translation>Puente de Hay.</translation>
+        <translation>Puente de Hay</translation>
     </message>
     <message>
         <source>Hay’s  bridge is an  AC  bridge having  four  arms,  which are  connected in the  form of a  rhombus or  square shape. Two  arms of this  bridge consist of a  single resistor,  one  arm consists of a  series combination of  resistor and  inductor and the other arm consists of a series combination of  resistor and  capacitor.  It is used to  measure the value of high inductance. The Hay  bridge is balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the  capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Hay es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en serie con un condensador. Se usa para medir inductancias altas. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia de la bobina desconocida L4 (y la resistencia R4).</translation>
+        <translation>El puente de Hay es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en serie con un condensador. Se usa para medir inductancias altas. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
     </message>
     <message>
         <source>Description of the Hay bridge</source>
@@ -319,7 +358,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador variable C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia R3, y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador variable C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -347,7 +386,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -414,16 +453,16 @@ Versión 1.0, octubre de 2022</translation>
     <name>TfMaxwell</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuitos electrónicos: puentes de medida.</translation>
+        <translation>Circuitos electrónicos: puentes de medida</translation>
     </message>
     <message>
         <source>Maxwell bridge.</source>
-        <translation>Puente de Maxwell.</translation>
+        <translation>Puente de Maxwell</translation>
     </message>
     <message>
         <source>Maxwell’s bridge is an  AC bridge having  four arms,  which are connected in the form of a  rhombus or  square shape.  Two arms of this bridge  consist of a  single resistor, one  arm consists of a series  combination of  resistor and  inductor and the  other arm consists of a parallel  combination of resistor and capacitor.  It is used to  measure the value of  medium inductance.  The Maxwell bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the inductance of the unknown inductor L4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Maxwell es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en paralelo con un condensador. Se usa para medir inductancias medias. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia de la bobina desconocida L4 (y la resistencia R4).</translation>
+        <translation>El puente de Maxwell es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en serie con una bobina y la última de una resistencia en paralelo con un condensador. Se usa para medir inductancias medias. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la inductancia L4 de la bobina desconocida y su resistencia R4.</translation>
     </message>
     <message>
         <source>Description of the Maxwell bridge</source>
@@ -439,7 +478,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C la resistencia R3, y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C la resistencia R3 y de B a C la bobina desconocida L4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -467,7 +506,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -530,16 +569,16 @@ Versión 1.0, octubre de 2022</translation>
     <name>TfSchering</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuitos electrónicos: puentes de medida.</translation>
+        <translation>Circuitos electrónicos: puentes de medida</translation>
     </message>
     <message>
         <source>Schering bridge.</source>
-        <translation>Puente de Schering.</translation>
+        <translation>Puente de Schering</translation>
     </message>
     <message>
         <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Schering es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Una rama consta de una sola resistencia, otra de una resistencia en serie con un condensador, otra de un solo condensador y la última de una resistencia en paralelo con un condensador. Se usa para medir capacidades. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la capacidad del condensador desconocido C4 (y la resistencia R4).</translation>
+        <translation>El puente de Schering es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Una rama consta de una sola resistencia, otra de una resistencia en serie con un condensador, otra de un solo condensador y la última de una resistencia en paralelo con un condensador. Se usa para medir capacidades. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando la resistencia R1 y la capacidad C1. Así se puede calcular la capacidad C4 del condensador desconocido y su resistencia R4.</translation>
     </message>
     <message>
         <source>Description of the Schering bridge</source>
@@ -555,7 +594,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C el condensador C3, y de B a C el condensador desconocido C4 en serie con la resistencia desconocida R4. Una fuente de alterna alimenta A y C, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D la resistencia variable R1 en paralelo con el condensador variable C1, de A a B la resistencia R2, de D a C el condensador C3 y de B a C el condensador desconocido C4 en serie con la resistencia desconocida R4. Una fuente de corriente alterna alimenta A y C; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistor:</source>
@@ -583,7 +622,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Fixed capacitor:</source>
@@ -650,16 +689,16 @@ Versión 1.0, octubre de 2022</translation>
     <name>TfWien</name>
     <message>
         <source>Electronic circuits: Measurement bridges.</source>
-        <translation>Circuitos electrónicos: puentes de medida.</translation>
+        <translation>Circuitos electrónicos: puentes de medida</translation>
     </message>
     <message>
         <source>Wien bridge.</source>
-        <translation>Puente de Wien.</translation>
+        <translation>Puente de Wien</translation>
     </message>
     <message>
         <source>Wien’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  Two arms consist of a single resistor, one arm consists of a parallel combination of resistor and capacitor and the other arm consists of a series combination of  resistor and  capacitor.  It is  mainly used for  finding the  frequency  value of an  AF range.  The  Wien  bridge is  balanced when the condition  Z4 = Z2·Z3/Z1  is  fulfilled.  Balancing   can be  done by  varying the  resistance  value  of  resistors  R1 and R3.  This  allows  to  calculate the capacitance of the unknown frequency f.</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>El puente de Wien es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan de una sola resistencia, otra de una resistencia en paralelo con un condensador y la última de una resistencia en serie con un condensador. Se usa sobre todo para determinar frecuencias en la gama de audio. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando las resistencias R1 y R3. Así se puede calcular la frecuencia desconocida f.</translation>
+        <translation>El puente de Wien es un puente de medida de corriente alterna con cuatro ramas dispuestas en rombo. Dos ramas constan cada una de una sola resistencia, otra de una resistencia en paralelo con un condensador y la última de una resistencia en serie con un condensador. Se usa sobre todo para determinar frecuencias en la gama de audio. El puente está equilibrado cuando se cumple la condición Z4 = Z2·Z3/Z1. Se equilibra variando las resistencias R1 y R3. Así se puede calcular la frecuencia desconocida f.</translation>
     </message>
     <message>
         <source>Description of the Wien bridge</source>
@@ -675,7 +714,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
-        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia variable R3 en paralelo con el condensador C3, y de B a C la resistencia R4. La fuente de alterna entre A y C tiene la frecuencia desconocida f a la que el puente se equilibra, y un detector une D y B.</translation>
+        <translation>Cuatro ramas en rombo entre los nodos A, B, C y D: de A a D el condensador C1 en serie con la resistencia variable R1, de A a B la resistencia R2, de D a C la resistencia variable R3 en paralelo con el condensador C3 y de B a C la resistencia R4. La fuente de corriente alterna entre A y C tiene la frecuencia desconocida f a la que el puente se equilibra; un detector une D y B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -695,7 +734,7 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>AC current:</source>
-        <translation>Corriente alterna:</translation>
+        <translation>Alimentación:</translation>
     </message>
     <message>
         <source>Resistance R1</source>
@@ -757,17 +796,17 @@ Versión 1.0, octubre de 2022</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation>Anular</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Press %1 to ignore and risk data corruption.<byte value="xd"/>
 Press %2 to kill the program.</source>
-        <translation>Pulse %1 para pasar por alto el error, con riesgo de corromper los datos.<byte value="xd"/>
-Pulse %2 para terminar el programa.</translation>
+        <translation>Pulse «%1» para pasar por alto el error, con riesgo de corromper los datos.<byte value="xd"/>
+Pulse «%2» para terminar el programa.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>«%1» no es un número de coma flotante válido</translation>
+        <translation>«%1» no es un número válido</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>

@@ -41,24 +41,30 @@ bool write(const QImage &image, const QString &path, const char *format, int qua
     return true;
 }
 
-// The instruments' names in the program's languages.
+// The instruments' names and the voltage's symbol in the program's languages: "U" where the
+// language's standards write the voltage so (DIN 1304, GOST, GB).
 struct TranslatedLettering {
     const char *language;
     circuits::Lettering lettering;
 };
 
 const TranslatedLettering kTranslatedLetterings[] = {
-    {"de", {QStringLiteral("Galvanometer"), QStringLiteral("Detektor")}},
-    {"es", {QStringLiteral("Galvanómetro"), QStringLiteral("Detector")}},
-    {"fr", {QStringLiteral("Galvanomètre"), QStringLiteral("Détecteur")}},
+    {"de", {QStringLiteral("Galvanometer"), QStringLiteral("Nullindikator"), QStringLiteral("U")}},
+    {"es", {QStringLiteral("Galvanómetro"), QStringLiteral("Detector"), QStringLiteral("V")}},
+    {"fr", {QStringLiteral("Galvanomètre"), QStringLiteral("Détecteur"), QStringLiteral("V")}},
+    {"it", {QStringLiteral("Galvanometro"), QStringLiteral("Rivelatore"), QStringLiteral("V")}},
+    {"pt_BR", {QStringLiteral("Galvanômetro"), QStringLiteral("Detector"), QStringLiteral("V")}},
+    {"ru", {QStringLiteral("Гальванометр"), QStringLiteral("Нуль-индикатор"), QStringLiteral("U")}},
+    {"zh_CN", {QStringLiteral("检流计"), QStringLiteral("指零仪"), QStringLiteral("U")}},
 };
 
-// Whether a language draws a picture of its own: where it names the picture's instrument
-// otherwise; elsewhere the English picture serves.
+// Whether a language draws a picture of its own: where it letters the picture otherwise (its
+// instrument, the voltage); elsewhere the English picture serves.
 bool drawnInOwnLanguage(const circuits::Picture &picture, const circuits::Lettering &lettering)
 {
     static const circuits::Lettering english;
-    return lettering.instrument(picture.frame) != english.instrument(picture.frame);
+    return lettering.instrument(picture.frame) != english.instrument(picture.frame) ||
+           lettering.voltage != english.voltage;
 }
 
 bool drawPicture(const circuits::Picture &picture, const QDir &out,
@@ -76,9 +82,11 @@ int drawPictures(const QDir &out)
     if (!makeFolder(out))
         return 1;
     // A substituted family would still draw, but not the pictures that are committed.
-    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
-        std::fprintf(stderr,
-                     "drawcircuits: warning: font DejaVu Sans not found, lettering will differ\n");
+    for (const char *family : {"DejaVu Sans", "Noto Sans CJK SC"})
+        if (!QFontDatabase::families().contains(QLatin1String(family)))
+            std::fprintf(stderr,
+                         "drawcircuits: warning: font %s not found, lettering will differ\n",
+                         family);
 
     const circuits::Lettering english;
     for (const circuits::Picture &picture : circuits::allPictures()) {

@@ -19,8 +19,9 @@ namespace circuits {
 namespace {
 
 // One family for all lettering, named explicitly so the pictures come out the same on every
-// build machine; DejaVu Sans ships with Debian.
-const QString kFamily = QStringLiteral("DejaVu Sans");
+// build machine; DejaVu Sans ships with Debian. Chinese characters, which it lacks, come from
+// Noto Sans CJK SC (Debian: fonts-noto-cjk).
+const QStringList kFamilies = {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")};
 constexpr int kNamePx = 20;
 constexpr int kIndexPx = 14; // about 70 % of the name
 constexpr int kCaptionPx = 18;
@@ -55,7 +56,8 @@ const QPointF kVariableDirection(1, 0);
 
 QFont font(int pixels)
 {
-    QFont f(kFamily);
+    QFont f;
+    f.setFamilies(kFamilies);
     f.setPixelSize(pixels);
     f.setStyleStrategy(QFont::PreferAntialias);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -297,8 +299,7 @@ private:
             below = y + gap / 2;
             paint_.line({x - longHalf, above}, {x + longHalf, above});
             paint_.thickLine({x - shortHalf, below}, {x + shortHalf, below}, 4);
-            paint_.textBeside(textPath(QStringLiteral("V"), kNamePx), {x - longHalf, y}, {-1, 0},
-                              8);
+            paint_.textBeside(textPath(lettering_.voltage, kNamePx), {x - longHalf, y}, {-1, 0}, 8);
         } else {
             constexpr double r = 27;
             above = y - r;
@@ -316,7 +317,7 @@ private:
                     sine.lineTo(p);
             }
             paint_.path(sine);
-            paint_.textBeside(textPath(QStringLiteral("V"), kNamePx), {x - r, y}, {-1, 0}, 8);
+            paint_.textBeside(textPath(lettering_.voltage, kNamePx), {x - r, y}, {-1, 0}, 8);
         }
         paint_.polyline(QPolygonF{frame_.a, {x, frame_.a.y()}, {x, above}});
         paint_.polyline(QPolygonF{{x, below}, {x, frame_.c.y()}, frame_.c});
@@ -336,13 +337,22 @@ private:
             paint_.textBeside(textPath(lettering_.instrument(frame_), kCaptionPx),
                               m + QPointF(0, r), {0, 1}, 8);
         } else {
-            const QRectF box(QPointF(323, 203), QPointF(421, 249));
+            // A word too long for the box ("Nullindikator") widens it evenly about its centre,
+            // leaving the word the room "Detector" has.
+            const QPainterPath word = textPath(lettering_.instrument(frame_), kCaptionPx);
+            constexpr double kTightPadding = 4, kPadding = 10;
+            QRectF box(QPointF(323, 203), QPointF(421, 249));
+            const double ink = word.boundingRect().width();
+            if (ink + 2 * kTightPadding > box.width()) {
+                const double grow = (ink + 2 * kPadding - box.width()) / 2;
+                box.adjust(-grow, 0, grow, 0);
+            }
             paint_.line(frame_.d, {box.left(), y});
             paint_.line({box.right(), y}, frame_.b);
             QPainterPath outline;
             outline.addRect(box);
             paint_.path(outline);
-            paint_.textCentredAt(textPath(lettering_.instrument(frame_), kCaptionPx), box.center());
+            paint_.textCentredAt(word, box.center());
         }
     }
 

@@ -58,10 +58,12 @@ struct Frame {
     bool currents = false; // arrowheads I1..I4 below the upper node of each arm
 };
 
-// The words drawn on the pictures, in English unless a language is given.
+// The words and the voltage's symbol drawn on the pictures, in English unless a language is
+// given.
 struct Lettering {
     QString galvanometer = QStringLiteral("Galvanometer");
     QString detector = QStringLiteral("Detector");
+    QString voltage = QStringLiteral("V");
 
     // The word on the instrument of `frame`.
     const QString &instrument(const Frame &frame) const;

@@ -55,6 +55,11 @@ QString SpokenWordsAfter(const QString &number, const QString &symbol)
 
 QString WithoutMnemonic(const QString &text)
 {
+    // Chinese (and Japanese) texts carry their letter in brackets after the
+    // words, "退出(&X)": the brackets go with it.
+    if (text.size() >= 4 && text.endsWith(u')') && text.at(text.size() - 4) == u'(' &&
+        text.at(text.size() - 3) == u'&' && text.at(text.size() - 2) != u'&')
+        return WithoutMnemonic(text.first(text.size() - 4).trimmed());
     QString spoken;
     spoken.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

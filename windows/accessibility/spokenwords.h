@@ -14,5 +14,6 @@ QString SpokenWords(const QString &symbol);
 // kilohm", "4.5 kilohms".
 QString SpokenWordsAfter(const QString &number, const QString &symbol);
 
-// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&".
+// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&",
+// "退出(&X)" "退出".
 QString WithoutMnemonic(const QString &text);

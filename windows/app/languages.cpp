@@ -3,12 +3,20 @@
 
 #include "languages.h"
 
-#include "look/pictures.h"
+#include "look/resourcelocale.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+
+#include <algorithm>
+
+// Outside the anonymous namespace: the macro declares the resource function.
+static void RegisterCatalogues()
+{
+    Q_INIT_RESOURCE(quorvane);
+}
 
 namespace {
 
@@ -37,6 +45,7 @@ QStringList TranslatedLanguages()
 {
     // The catalogues compiled in, by the name ProgramCatalogue gives them.
     // (Compared by hand: a name filter compiles a regular expression.)
+    RegisterCatalogues();
     QStringList languages;
     const QString prefix = QStringLiteral("quorvane_");
     const QString suffix = QStringLiteral(".qm");
@@ -51,19 +60,39 @@ QString ChosenLanguage(const QStringList &uiLanguages)
 {
     const QStringList translated = TranslatedLanguages();
     for (const QString &name : uiLanguages) {
-        // "de-AT", "de_AT.UTF-8" and "de" are all German.  (No regular
-        // expression: compiling one costs more memory at start-up than the
-        // rest of the preparation.)
-        qsizetype end = 0;
-        while (end < name.size() && !QStringLiteral("-_.@").contains(name.at(end)))
-            ++end;
-        const QString code = name.first(end);
+        // "de-AT", "de_AT.UTF-8" and "de" are all German; "zh-Hant-TW" is
+        // Chinese in Traditional script.  (No regular expression: compiling
+        // one costs more memory at start-up than the rest of the preparation.)
+        QStringList parts;
+        qsizetype start = 0;
+        for (qsizetype end = 0; end <= name.size(); ++end) {
+            if (end == name.size() || QStringLiteral("-_.@").contains(name.at(end))) {
+                parts.append(name.sliced(start, end - start).toLower());
+                start = end + 1;
+            }
+            if (end < name.size() && (name.at(end) == u'.' || name.at(end) == u'@'))
+                break; // the encoding and the modifier choose no language
+        }
+        const QString code = parts.value(0);
         // The texts are written in English; the C locale is English too.
-        if (code == QLatin1String("C") || code == QLatin1String("POSIX") ||
+        if (code == QLatin1String("c") || code == QLatin1String("posix") ||
             QLocale::codeToLanguage(code) == QLocale::English)
             return {};
-        if (translated.contains(code.toLower()))
-            return code.toLower();
+        // Every Portuguese gets the Brazilian texts; Chinese the Simplified
+        // ones, unless it is written in Traditional characters (Taiwan, Hong
+        // Kong, Macao).
+        if (code == QLatin1String("pt"))
+            return QStringLiteral("pt_BR");
+        if (code == QLatin1String("zh")) {
+            const QStringList traditional = {QStringLiteral("hant"), QStringLiteral("tw"),
+                                             QStringLiteral("hk"), QStringLiteral("mo")};
+            if (std::any_of(parts.cbegin() + 1, parts.cend(),
+                            [&](const QString &part) { return traditional.contains(part); }))
+                continue;
+            return QStringLiteral("zh_CN");
+        }
+        if (translated.contains(code))
+            return code;
     }
     return {};
 }
@@ -72,12 +101,11 @@ QString InstallTranslations(const QStringList &uiLanguages)
 {
     QCoreApplication::removeTranslator(&ProgramTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
-    SetPictureLanguage(QLocale(QLocale::English));
+    SetResourceLocale(QLocale(QLocale::English));
     const QString language = ChosenLanguage(uiLanguages);
     if (language.isEmpty() || !ProgramTranslator().load(ProgramCatalogue(language)))
         return {};
-    // The pictures' lettering follows the texts, whatever the regional settings.
-    SetPictureLanguage(QLocale(language));
+    SetResourceLocale(QLocale(language));
     QCoreApplication::installTranslator(&ProgramTranslator());
     // Qt's own texts (context menus, the command line's "Usage") where its
     // catalogue is installed; without it they stay English.
@@ -85,4 +113,16 @@ QString InstallTranslations(const QStringList &uiLanguages)
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtTranslator());
     return language;
+}
+
+std::unique_ptr<QTranslator> LoadProgramCatalogue(const QStringList &uiLanguages)
+{
+    const QString language = ChosenLanguage(uiLanguages);
+    if (language.isEmpty())
+        return nullptr;
+    RegisterCatalogues();
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(ProgramCatalogue(language)))
+        return nullptr;
+    return catalogue;
 }

@@ -9,8 +9,12 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
-// The languages the program's texts are translated into, by ISO 639 code.
+#include <memory>
+
+// The languages the program's texts are translated into, by ISO 639 code
+// with the territory where the catalogue is one country's (pt_BR, zh_CN).
 QStringList TranslatedLanguages();
 
 // The translation to use for the desktop's languages in order of preference
@@ -22,3 +26,9 @@ QString ChosenLanguage(const QStringList &uiLanguages);
 // the application object, in place of those installed before; nothing for
 // English. Returns the language's code, or nothing.
 QString InstallTranslations(const QStringList &uiLanguages = QLocale::system().uiLanguages());
+
+// The program's catalogue for the desktop's language, not installed: for
+// the texts written before the application object exists. Nothing for
+// English.
+std::unique_ptr<QTranslator> LoadProgramCatalogue(
+    const QStringList &uiLanguages = QLocale::system().uiLanguages());

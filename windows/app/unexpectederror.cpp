@@ -46,8 +46,10 @@ QString AbortText()
 
 QString UnexpectedErrorText(const QString &message)
 {
+    // The message ends as a sentence; one translated with its own full stop
+    // (Chinese "。") keeps it.
     QString m = message;
-    if (!m.isEmpty() && !m.endsWith(QLatin1Char('.')))
+    if (!m.isEmpty() && !m.endsWith(QLatin1Char('.')) && !m.endsWith(QChar(0x3002)))
         m += QLatin1Char('.');
     return m + QStringLiteral("\r\n\r\n") +
            QCoreApplication::translate("UnexpectedError",

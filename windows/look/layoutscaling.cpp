@@ -4,6 +4,7 @@
 #include "layoutscaling.h"
 
 #include "pictures.h"
+#include "resourcelocale.h"
 #include "screenplacement.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,16 +31,16 @@ constexpr int WindowTop = 73;
 constexpr int MenuBarHeight = 25;
 constexpr double PointsPerDesignPixel = 72.0 / DesignPixelsPerInch;
 
-QString &ChosenTypeface()
+QStringList &ChosenTypefaces()
 {
-    static QString family;
-    return family;
+    static QStringList families;
+    return families;
 }
 
-QString LayoutTypeface()
+QStringList LayoutTypefaces()
 {
-    const QString &chosen = ChosenTypeface();
-    return chosen.isEmpty() ? QApplication::font().family() : chosen;
+    const QStringList &chosen = ChosenTypefaces();
+    return chosen.isEmpty() ? QStringList{QApplication::font().family()} : chosen;
 }
 
 int Scaled(int designPixels, double factor)
@@ -63,7 +67,11 @@ struct DesignFont {
     // kind of control, reaches it.
     QFont At(double density, double share) const
     {
-        QFont font(LayoutTypeface());
+        // Built from a family, not from the application's font, so that
+        // none of the desktop's settings comes with it.
+        const QStringList families = LayoutTypefaces();
+        QFont font(families.front());
+        font.setFamilies(families);
         font.setPointSizeF(PointSize(density, share));
         font.setBold(bold);
         font.setItalic(italic);
@@ -96,6 +104,28 @@ DesignFont DesignFontOf(const QWidget *widget, int windowHeight)
             (own & QFont::WeightResolved) && font.bold(),
             (own & QFont::StyleResolved) && font.italic(),
             (own & QFont::UnderlineResolved) && font.underline()};
+}
+
+// A button whose translated text needs more room than the layout gives it
+// ("Berechnen" on the button drawn for "Calculate") grows to the left into
+// the free space beside it, its right edge kept; a text that fits changes
+// nothing.
+void WidenToText(QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle *style = button->style();
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    const int needed = button->fontMetrics().horizontalAdvance(text) +
+                       style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                       2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    if (needed <= button->width())
+        return;
+    QRect geometry = button->geometry();
+    geometry.setLeft(geometry.right() + 1 - needed);
+    button->setGeometry(geometry);
 }
 
 // Menus use the desktop's menu font, not the window's.
@@ -188,6 +218,8 @@ private:
             control.widget->setGeometry(Scaled(control.geometry, Scale()));
             if (auto *label = qobject_cast<QLabel *>(control.widget))
                 FitToText(label);
+            else if (auto *button = qobject_cast<QPushButton *>(control.widget))
+                WidenToText(button);
         }
         if (menuBar)
             menuBar->setFixedHeight(BarHeight());
@@ -290,17 +322,28 @@ void ChooseLayoutTypeface()
     // The layouts were drawn for a typeface of Segoe UI's widths; a wider
     // default (DejaVu Sans on many Linux desktops) pushes the captions into
     // the edit boxes, so a typeface of matching widths is preferred where
-    // installed.
-    QString &chosen = ChosenTypeface();
-    chosen = QApplication::font().family();
+    // installed.  Chinese texts take their characters from a typeface drawn
+    // for Simplified Chinese after it, the Latin letters and digits still
+    // from the first: left to the system's fallback, the Han characters may
+    // come in another typeface's forms (Japanese ones, say), or be missing.
+    QStringList &chosen = ChosenTypefaces();
+    chosen = {QApplication::font().family()};
     const QStringList families = QFontDatabase::families();
     for (const char *family : {"Segoe UI", "Liberation Sans", "Arimo", "Arial"}) {
         if (families.contains(QLatin1String(family))) {
-            chosen = QLatin1String(family);
-            QFont font = QApplication::font();
-            font.setFamily(chosen);
-            QApplication::setFont(font);
-            return;
+            chosen = {QLatin1String(family)};
+            break;
         }
     }
+    if (ResourceLocale().language() == QLocale::Chinese) {
+        for (const char *family : {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}) {
+            if (families.contains(QLatin1String(family)))
+                chosen.append(QLatin1String(family));
+        }
+    }
+    if (QApplication::font().families() == chosen)
+        return;
+    QFont font = QApplication::font();
+    font.setFamilies(chosen);
+    QApplication::setFont(font);
 }

@@ -50,16 +50,19 @@ double FittingShare(const LayoutSize &layout, double densityScale, QMargins fram
 // for the screen it opens on, scaled down as far as needed to bring its
 // whole frame into the screen's free area, and once more when the window
 // system reports the real frame.  Every control keeps the typeface and the
-// size its layout gives it whatever fonts the desktop sets later; the menu
-// bar takes the desktop's menu font and the height its menus need.
+// size its layout gives it whatever fonts the desktop sets later; a button
+// whose translated text needs more room grows to the left; the menu bar
+// takes the desktop's menu font and the height its menus need.
 void ScaleToScreen(QWidget *window, QWidget *client);
 
 // A self-sizing label (the `autoSize` property) fitted to its text, its left
 // and top edges kept.
 void FitToText(QLabel *label);
 
-// Chooses the typeface of the layouts, once the application object exists:
-// the first installed one of the widths the layouts were drawn for, else the
-// desktop's at this moment; it also becomes the application's, for the
-// dialogs and menus the layouts do not fix.
+// Chooses the typeface of the layouts, once the application object exists
+// and the language of the texts is installed: the first installed one of the
+// widths the layouts were drawn for, else the desktop's at this moment, and
+// for Chinese a typeface with its characters after it; it also becomes the
+// application's, for the dialogs and menus the layouts do not fix.  Called
+// again after the language changed.
 void ChooseLayoutTypeface();

@@ -3,6 +3,8 @@
 
 #include "pictures.h"
 
+#include "resourcelocale.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -13,17 +15,11 @@
 
 namespace {
 
-QLocale &PictureLanguage()
-{
-    static QLocale language(QLocale::English);
-    return language;
-}
-
-// A picture in the chosen language where it has one (the word on its
+// A picture in the language of the texts where it has one (the word on its
 // instrument), else the English one.
 QByteArray PictureData(const QString &resource)
 {
-    return QResource(resource, PictureLanguage()).uncompressedData();
+    return QResource(resource, ResourceLocale()).uncompressedData();
 }
 
 // A picture is decoded when its window is first shown, on the screen it is
@@ -62,11 +58,6 @@ void LoadPicture(QLabel *control)
 }
 
 } // namespace
-
-void SetPictureLanguage(const QLocale &language)
-{
-    PictureLanguage() = language;
-}
 
 void LoadPictures(QWidget *window)
 {

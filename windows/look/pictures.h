@@ -8,12 +8,7 @@
 #include <QSize>
 #include <QString>
 
-class QLocale;
 class QWidget;
-
-// The language of the pictures that have one of their own (a `lang`
-// resource: the word on their instrument); English until it is set.
-void SetPictureLanguage(const QLocale &language);
 
 // Gives every picture control of the window (a label with the `picture`
 // property) its picture for its size on the screen the window is on, where
