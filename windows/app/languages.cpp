@@ -6,8 +6,8 @@
 #include "look/resourcelocale.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
+#include <QResource>
 #include <QTranslator>
 
 #include <algorithm>
@@ -43,13 +43,20 @@ QTranslator &QtTranslator()
 
 QStringList TranslatedLanguages()
 {
-    // The catalogues compiled in, by the name ProgramCatalogue gives them.
-    // (Compared by hand: a name filter compiles a regular expression.)
+    // The catalogues compiled in, by the name ProgramCatalogue gives them,
+    // read from the resource folder itself: QDir would load its file
+    // engines, and a name filter compile a regular expression, at start-up.
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
     RegisterCatalogues();
+    QStringList files = Folder(QStringLiteral(":/i18n")).children();
+    files.sort();
     QStringList languages;
     const QString prefix = QStringLiteral("quorvane_");
     const QString suffix = QStringLiteral(".qm");
-    for (const QString &file : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files, QDir::Name)) {
+    for (const QString &file : files) {
         if (file.startsWith(prefix) && file.endsWith(suffix))
             languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
     }
