@@ -87,6 +87,14 @@ for tool in Xvfb dbus-run-session openbox speech-dispatcher spd-say orca xdotool
     fi
 done
 
+# Orca runs once per user: a second check, or --replace, would end the first
+# one's Orca halfway.  Checks started side by side take turns.
+exec 9>"${TMPDIR:-/tmp}/quorvane-screen-reader-check.$(id -u).lock"
+if ! flock -n 9; then
+    echo "screen-reader-check: waiting for another screen-reader check to end" >&2
+    flock 9
+fi
+
 work=$(mktemp -d)
 # shellcheck source=scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"

@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
-        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2 ou donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %3</translation>
+        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: installez le paquet %2 ou donnez à QT_QPA_PLATFORM le nom de l’un des greffons installés&#xa0;: %3</translation>
     </message>
     <message>
         <source>no window system plugin for the %1 session%2: install the package %3</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
-        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: donnez à QT_QPA_PLATFORM l’une des valeurs installées&#xa0;: %2</translation>
+        <translation>aucun greffon de système de fenêtrage «&#xa0;%1&#xa0;»&#xa0;: donnez à QT_QPA_PLATFORM le nom de l’un des greffons installés&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
