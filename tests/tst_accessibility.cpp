@@ -312,36 +312,35 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Wheatstone") << "fBridges"
-                                    << "edFormula"
-                                    << "R₄ = R₃ · (R₂ / R₁)"
-                                    << "R4 equals R3 times the quotient of R2 and R1";
-        QTest::newRow("Maxwell")
-            << "fMaxwell"
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone", "fBridges") << "edFormula"
+                                              << "R₄ = R₃ · (R₂ / R₁)"
+                                              << "R4 equals R3 times the quotient of R2 and R1";
+        rows.newRow("Maxwell", "fMaxwell")
             << "edFormula"
             << "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"
             << "R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3";
-        QTest::newRow("Hay, R4") << "fHay"
-                                 << "edFormula"
-                                 << "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"
-                                 << "R4 equals omega squared times C1 squared times R1 times R2 "
-                                    "times R3, divided by the sum of 1 and the product of omega "
-                                    "squared, R1 squared and C1 squared";
-        QTest::newRow("Hay, L4") << "fHay"
-                                 << "edFormula2"
-                                 << "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"
-                                 << "L4 equals R2 times R3 times C1, divided by the sum of 1 and "
-                                    "the product of omega squared, R1 squared and C1 squared";
-        QTest::newRow("Schering") << "fSchering"
-                                  << "edFormula"
-                                  << "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"
-                                  << "R4 equals R2 times the quotient of C1 and C3, and C4 equals "
-                                     "C3 times the quotient of R1 and R2";
-        QTest::newRow("Wien") << "fWien"
-                              << "edFormula"
-                              << "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"
-                              << "f equals 1 divided by the product of 2 pi and the square root "
-                                 "of the product of R1, R3, C1 and C3";
+        rows.newRow("Hay, R4", "fHay")
+            << "edFormula"
+            << "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"
+            << "R4 equals omega squared times C1 squared times R1 times R2 "
+               "times R3, divided by the sum of 1 and the product of omega "
+               "squared, R1 squared and C1 squared";
+        rows.newRow("Hay, L4", "fHay")
+            << "edFormula2"
+            << "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"
+            << "L4 equals R2 times R3 times C1, divided by the sum of 1 and "
+               "the product of omega squared, R1 squared and C1 squared";
+        rows.newRow("Schering", "fSchering")
+            << "edFormula"
+            << "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"
+            << "R4 equals R2 times the quotient of C1 and C3, and C4 equals "
+               "C3 times the quotient of R1 and R2";
+        rows.newRow("Wien", "fWien")
+            << "edFormula"
+            << "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"
+            << "f equals 1 divided by the product of 2 pi and the square root "
+               "of the product of R1, R3, C1 and C3";
     }
 
     // Each formula is described in words that group what the written one

@@ -330,28 +330,28 @@ private slots:
         QTest::addColumn<QStringList>("results"); // box, text, box, text ...
         const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         const Qt::KeyboardModifiers main = Qt::NoModifier;
-        QTest::newRow("Wheatstone, in the last box")
-            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone, in the last box", "fBridges")
+            << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
             << QStringList{"edR4", "6"};
-        QTest::newRow("Wheatstone, keypad, in the first box")
-            << "fBridges" << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
+        rows.newRow("Wheatstone, keypad, in the first box", "fBridges")
+            << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
             << QStringList{"edR4", "0.25"};
-        QTest::newRow("Wheatstone, on Calculate")
-            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
+        rows.newRow("Wheatstone, on Calculate", "fBridges")
+            << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
             << QStringList{"edR4", "6"};
-        QTest::newRow("Maxwell, in the empty frequency box")
-            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "edF" << main << QStringList{"edL4", "1000", "edR4", "0.5"};
-        QTest::newRow("Hay, keypad")
-            << "fHay"
+        rows.newRow("Maxwell, in the empty frequency box", "fMaxwell")
+            << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"} << "edF" << main
+            << QStringList{"edL4", "1000", "edR4", "0.5"};
+        rows.newRow("Hay, keypad", "fHay")
             << QStringList{"edF", "1000", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
             << "edC1" << keypad << QStringList{"edL4", "24.705", "edR4", "0.975"};
-        QTest::newRow("Schering") << "fSchering" << QStringList{"edR2", "1", "edC3", "1",
-                                                                "edR1", "2", "edC1", "0.5"}
-                                  << "edR2" << main << QStringList{"edC4", "2", "edR4", "0.5"};
-        QTest::newRow("Wien, keypad")
-            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
-                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+        rows.newRow("Schering", "fSchering")
+            << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "0.5"} << "edR2" << main
+            << QStringList{"edC4", "2", "edR4", "0.5"};
+        rows.newRow("Wien, keypad", "fWien")
+            << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                           "edC3", "0.01", "edR1", "10", "edR3", "10"}
             << "edR3" << keypad << QStringList{"edF", "1591.549"};
     }
 
