@@ -328,7 +328,8 @@ private slots:
         QTest::newRow("Chinese of China") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
         QTest::newRow("Chinese of Singapore") << QStringList{"zh_SG"} << "zh_CN";
         QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
-        QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
+        QTest::newRow("Chinese of Taiwan, then German")
+            << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
         QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "";
         QTest::newRow("a modifier") << QStringList{"ru_UA.UTF-8@hant"} << "ru";
         QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
@@ -537,7 +538,8 @@ private slots:
             {"de", "fSchering", "Kapazität C4: 2 Mikrofarad; Widerstand R4: 1 Kiloohm"},
             {"fr", "fBridges", "Résistance R4\u00a0: 6 kilohms"},
             {"fr", "fBridges", "Résistance R4\u00a0: 1.00 fois dix puissance moins 6 kilohms"},
-            {"fr", "fSchering", "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
+            {"fr", "fSchering",
+             "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
             {"es", "fBridges", "Resistencia R4: 6 kiloohmios"},
             {"es", "fBridges", "Resistencia R4: 1.00 por diez elevado a menos 6 kiloohmios"},
             {"es", "fSchering", "Capacidad C4: 2 microfaradios; Resistencia R4: 1 kiloohmio"},
@@ -611,7 +613,11 @@ private slots:
                 ++items;
             }
         }
-        QCOMPARE(items, 3 + 6 + 5 + 2 + 2 + 2 + 4 + 1);
+        // The bar's three menus; in "Bridge" every bridge and "Exit"; in
+        // "Options" its five items, the units' two each, the decimals' four;
+        // in "Help" "About".
+        const int bridgeItems = int(Bridges().size()) + 1;
+        QCOMPARE(items, 3 + bridgeItems + 5 + 2 + 2 + 2 + 4 + 1);
     }
 
     // Alt and a title's letter open its menu, an item's letter chooses it or
@@ -636,7 +642,9 @@ private slots:
                     paths.append(QList<QAction *>{title, item, subitem});
             }
         }
-        QCOMPARE(paths.size(), 6 + 2 + 2 + 2 + 4 + 1 + 1);
+        // Every bridge and "Exit", the units' two each, the decimals' four, "Keep
+        // input values" and "About".
+        QCOMPARE(paths.size(), int(Bridges().size()) + 1 + 2 + 2 + 2 + 4 + 1 + 1);
         QList<std::pair<QAction *, bool>> checks;
         for (QAction *action : fBridges->findChildren<QAction *>())
             checks.append(std::pair(action, action->isChecked()));
@@ -845,8 +853,8 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(MakeWindows(language));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
-                                     "XDG_SESSION_TYPE"})
+        for (const char *variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "XDG_SESSION_TYPE"})
             environment.remove(QLatin1String(variable));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         environment.insert(QStringLiteral("LANGUAGE"), language);
@@ -897,11 +905,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
-        QTest::newRow("en/fMaxwell") << "en" << "fMaxwell" << "Maxwell bridge";
-        QTest::newRow("de/fWien") << "de" << "fWien" << "Wien-Brücke";
-        QTest::newRow("ru/fHay") << "ru" << "fHay" << "Мост Хея";
-        QTest::newRow("zh_CN/fBridges") << "zh_CN" << "fBridges" << "惠斯通电桥";
-        QTest::newRow("zh_CN/fSchering") << "zh_CN" << "fSchering" << "西林电桥";
+        QTest::newRow("en/fMaxwell") << "en"
+                                     << "fMaxwell"
+                                     << "Maxwell bridge";
+        QTest::newRow("de/fWien") << "de"
+                                  << "fWien"
+                                  << "Wien-Brücke";
+        QTest::newRow("ru/fHay") << "ru"
+                                 << "fHay"
+                                 << "Мост Хея";
+        QTest::newRow("zh_CN/fBridges") << "zh_CN"
+                                        << "fBridges"
+                                        << "惠斯通电桥";
+        QTest::newRow("zh_CN/fSchering") << "zh_CN"
+                                         << "fSchering"
+                                         << "西林电桥";
     }
 
     void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter()
@@ -939,8 +957,8 @@ private slots:
             QVERIFY(english.isValid());
             QString text = button->text();
             text.remove(QLatin1Char('&'));
-            const bool fits = TextWidth(button, text) <=
-                              ButtonRoom(button) - (button->width() - english.width());
+            const bool fits =
+                TextWidth(button, text) <= ButtonRoom(button) - (button->width() - english.width());
             QCOMPARE(button->geometry() == english, fits);
             QCOMPARE(button->geometry().right(), english.right());
             QCOMPARE(button->y(), english.y());
