@@ -3,13 +3,12 @@
 
 #include "commandline.h"
 
+#include "console.h"
 #include "languages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <cstdio>
 
 namespace {
 
@@ -60,6 +59,6 @@ std::optional<int> AnswerCommandLine(int &argc, char **argv)
                              ? options.parser.helpText()
                              : QCoreApplication::applicationName() + QLatin1Char(' ') +
                                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    ShowAnswer(text);
     return 0;
 }

@@ -3,13 +3,14 @@
 
 #include "display.h"
 
+#include "console.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -100,6 +101,13 @@ QString FailureLine(const QString &fatal)
         if (!match.hasMatch())
             continue;
         const QString plugin = match.captured(1);
+#ifdef Q_OS_WIN
+        // The one plugin Windows needs comes with the program.
+        if (plugin == QLatin1String("windows"))
+            return program + QStringLiteral("no window system plugin \"windows\": install "
+                                            "Quorvane again, its folder lacks "
+                                            "platforms\\qwindows.dll");
+#endif
         const WindowSystem *system = WindowSystemOf(plugin);
         if (system && system->package) {
             if (!request.platform.isEmpty())
@@ -120,6 +128,13 @@ QString FailureLine(const QString &fatal)
                                         "one of those installed: %2")
                              .arg(plugin, available);
     }
+#ifdef Q_OS_WIN
+    const QString how = request.platform.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(request.how);
+    return program + QStringLiteral("cannot open the Windows desktop%1: start the program in a "
+                                    "user's desktop session, or set QT_QPA_PLATFORM=offscreen to "
+                                    "run without one")
+                         .arg(how);
+#else
     // One window system asked for: only its own variable can help.
     if (!request.platform.contains(QLatin1Char(';'))) {
         if (const WindowSystem *system = WindowSystemOf(request.platform.section(QLatin1Char(':'), 0, 0))) {
@@ -145,6 +160,7 @@ QString FailureLine(const QString &fatal)
                                     "WAYLAND_DISPLAY (Wayland) to a running display server, or "
                                     "QT_QPA_PLATFORM=offscreen to run without one")
                          .arg(where);
+#endif
 }
 
 void Pass(const HeldMessage &message)
@@ -159,8 +175,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // Qt ends the construction with this fatal error when no platform
     // plugin could be started, whatever the reason.
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fprintf(stderr, "%s\n", FailureLine(text).toLocal8Bit().constData());
-        std::fflush(nullptr);
+        ShowFailure(FailureLine(text));
         std::_Exit(1);
     }
     std::optional<QByteArray> category;

@@ -11,6 +11,14 @@
 #include <QPointer>
 #include <QString>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+
+#include <cwchar>
+
+#include <windows.h>
+#endif
+
 char AsciiSeparator(const QString &separator, char fallback)
 {
     if (separator.size() != 1)
@@ -64,6 +72,26 @@ protected:
     }
 };
 
+#ifdef Q_OS_WIN
+// Windows tells every top-level window of a change of the regional settings
+// (WM_SETTINGCHANGE for "intl"); Qt passes it on to no one, so the
+// application gets the locale change it gets from the desktop elsewhere.
+class RegionalSettingsNotice : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_SETTINGCHANGE && msg->lParam &&
+            std::wcscmp(reinterpret_cast<const wchar_t *>(msg->lParam), L"intl") == 0)
+            QCoreApplication::postEvent(QCoreApplication::instance(),
+                                        new QEvent(QEvent::LocaleChange));
+        return false;
+    }
+};
+#endif
+
 } // namespace
 
 void FollowRegionalSettings()
@@ -73,5 +101,9 @@ void FollowRegionalSettings()
     if (!filter) {
         filter = new LocaleChangeFilter(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(filter);
+#ifdef Q_OS_WIN
+        static RegionalSettingsNotice notice;
+        QCoreApplication::instance()->installNativeEventFilter(&notice);
+#endif
     }
 }
