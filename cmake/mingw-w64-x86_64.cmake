@@ -13,7 +13,7 @@ set(CMAKE_RC_COMPILER ${QUORVANE_MINGW_TRIPLET}-windres)
 
 # Libraries and headers only from the MinGW tree and the prefixes given
 # (the Windows Qt); programs from the host (moc, uic, rcc, lrelease).
-set(CMAKE_FIND_ROOT_PATH /usr/${QUORVANE_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH /usr/${QUORVANE_MINGW_TRIPLET} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,11 +15,23 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/syscall.h>
+#endif
 
 namespace {
 
 const QString Program = QStringLiteral(QUORVANE_BINARY);
+
+#ifdef Q_OS_WIN
+// A program reads its output with Windows' line ends as the C library writes
+// them in text mode; read in text mode, they are "\n" again.
+constexpr QIODevice::OpenMode ReadMode = QIODevice::ReadWrite | QIODevice::Text;
+#else
+constexpr QIODevice::OpenMode ReadMode = QIODevice::ReadWrite;
+#endif
 
 // The environment of a start: the test's own with `unset` removed and `set`
 // added.
@@ -49,7 +62,7 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    process.start(program, arguments, ReadMode);
     Run run;
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -63,6 +76,27 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
     return run;
 }
 
+#ifdef Q_OS_WIN
+// Whether the process waits for input with none pending: the event loop's
+// idle state, which it reaches only once the start-up is over.
+bool WaitsInEventLoop(qint64 pid)
+{
+    HANDLE process =
+        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return false;
+    const bool idle = WaitForInputIdle(process, 0) == 0;
+    CloseHandle(process);
+    return idle;
+}
+
+// A program without a window that takes WM_CLOSE is ended.
+void End(QProcess &process)
+{
+    process.kill();
+    process.waitForFinished();
+}
+#else
 // Whether the process's main thread waits in poll(): the event loop's idle
 // state, which it reaches only once the start-up is over.
 bool WaitsInEventLoop(qint64 pid)
@@ -78,6 +112,14 @@ bool WaitsInEventLoop(qint64 pid)
     return call == SYS_ppoll;
 }
 
+void End(QProcess &process)
+{
+    process.terminate();
+    process.waitForFinished();
+}
+#endif
+
+#ifndef Q_OS_WIN
 // A display number with no X server behind it.
 QString UnusedDisplay()
 {
@@ -87,6 +129,7 @@ QString UnusedDisplay()
         ++number;
     return QStringLiteral(":%1").arg(number);
 }
+#endif
 
 // The program copied into a folder of its own, with a qt.conf that gives it
 // a plugin folder of the platform plugins named (Qt's own, linked): a
@@ -103,10 +146,16 @@ public:
         const QString installed =
             QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
         for (const QString &platform : platforms) {
+#ifdef Q_OS_WIN
+            // Windows links no files; a copy serves.
+            const QString file = QStringLiteral("q%1.dll").arg(platform);
+            if (!QFile::copy(installed + file, platformsFolder + QLatin1Char('/') + file)) {
+#else
             const QString file = platform == QLatin1String("wayland")
                                      ? QStringLiteral("libqwayland-generic.so")
                                      : QStringLiteral("libq%1.so").arg(platform);
             if (!QFile::link(installed + file, platformsFolder + QLatin1Char('/') + file)) {
+#endif
                 error = QStringLiteral("no platform plugin ") + installed + file;
                 return;
             }
@@ -117,7 +166,7 @@ public:
             error = QStringLiteral("cannot write ") + conf.fileName();
     }
 
-    QString path() const { return folder.filePath(QStringLiteral("quorvane")); }
+    QString path() const { return folder.filePath(QFileInfo(Program).fileName()); }
 
     QString error;
 
@@ -147,7 +196,9 @@ private slots:
         const Run run = RunToEnd({option}, Environment(unset, {}));
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.startsWith("Usage: " + Program.toLocal8Bit() + " [options]\n"),
+        // The program as it was started: Windows gives it with its own separators.
+        QVERIFY2(run.out.startsWith("Usage: " + QDir::toNativeSeparators(Program).toLocal8Bit() +
+                                    " [options]\n"),
                  run.out.constData());
         QVERIFY(run.out.contains("Wheatstone, Maxwell, Hay, Schering and Wien"));
         QVERIFY(run.out.contains("-h, --help"));
@@ -194,7 +245,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess process;
         process.setProcessEnvironment(Environment({}, {"QT_QPA_PLATFORM=offscreen"}));
-        process.start(Program, arguments);
+        process.start(Program, arguments, ReadMode);
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(
             [&] {
@@ -203,8 +254,7 @@ private slots:
             },
             30000);
         const bool running = process.state() == QProcess::Running;
-        process.terminate();
-        process.waitForFinished();
+        End(process);
         QVERIFY2(running, process.readAllStandardError().constData());
         QVERIFY(idle);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
@@ -222,6 +272,18 @@ private slots:
         QTest::addColumn<QString>("line");
         const QStringList none;
         const QStringList file{"file.txt"};
+        QTest::newRow("no such plugin")
+            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
+            << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
+               "those installed: ";
+#ifdef Q_OS_WIN
+        // Windows has one window system, always there; only its plugin can
+        // be missing, from the program's own folder.
+        QTest::newRow("Windows without its plugin")
+            << none << file << QStringList{"minimal", "offscreen"}
+            << "quorvane: no window system plugin \"windows\": install Quorvane again, its "
+               "folder lacks platforms\\qwindows.dll\n";
+#else
         const QStringList withoutWayland{"minimal", "offscreen", "xcb"};
         const QStringList withWayland = withoutWayland + QStringList{"wayland"};
         const QString offscreen = ", or QT_QPA_PLATFORM=offscreen to run without one\n";
@@ -260,10 +322,6 @@ private slots:
             << file << none
             << "quorvane: cannot open the X11 display (QT_QPA_PLATFORM=xcb, DISPLAY=" + unused +
                    "): set DISPLAY to a running X server" + offscreen;
-        QTest::newRow("no such plugin")
-            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
-            << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
-               "those installed: ";
         QTest::newRow("Wayland session without its plugin")
             << QStringList{"WAYLAND_DISPLAY=wayland-0"} << file << withoutWayland
             << "quorvane: no window system plugin for the Wayland session "
@@ -289,6 +347,7 @@ private slots:
                "WAYLAND_DISPLAY=quorvane-none): set WAYLAND_DISPLAY to the socket of a running "
                "Wayland compositor" +
                    offscreen;
+#endif
     }
 
     void shouldReportMissingDisplay()
@@ -351,7 +410,7 @@ private slots:
             {"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"},
             {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
              "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind, "XDG_RUNTIME_DIR=" + runtime.path()}));
-        process.start(Program, QStringList{});
+        process.start(Program, QStringList{}, ReadMode);
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(
             [&] {
@@ -360,8 +419,7 @@ private slots:
             },
             30000);
         const bool running = process.state() == QProcess::Running;
-        process.terminate();
-        process.waitForFinished();
+        End(process);
         const QStringList lines =
             QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
         QVERIFY2(running, qPrintable(lines.join('\n')));
