@@ -77,26 +77,40 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
 }
 
 #ifdef Q_OS_WIN
-// Whether the process waits for input with none pending: the event loop's
-// idle state, which it reaches only once the start-up is over.
-bool WaitsInEventLoop(qint64 pid)
+// The program shows its window on the desktop, which it does as the last
+// step of its start-up.
+const QString IdlePlatform = QStringLiteral("QT_QPA_PLATFORM=windows");
+
+struct ShownWindowSearch {
+    DWORD pid;
+    bool found = false;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM search)
 {
-    HANDLE process =
-        OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return false;
-    const bool idle = WaitForInputIdle(process, 0) == 0;
-    CloseHandle(process);
-    return idle;
+    auto *wanted = reinterpret_cast<ShownWindowSearch *>(search);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wanted->found = owner == wanted->pid && IsWindowVisible(window);
+    return !wanted->found;
 }
 
-// A program without a window that takes WM_CLOSE is ended.
+bool WaitsInEventLoop(qint64 pid)
+{
+    ShownWindowSearch search{static_cast<DWORD>(pid)};
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 void End(QProcess &process)
 {
-    process.kill();
-    process.waitForFinished();
+    process.terminate(); // WM_CLOSE to its windows
+    if (!process.waitForFinished())
+        process.kill();
 }
 #else
+const QString IdlePlatform = QStringLiteral("QT_QPA_PLATFORM=offscreen");
+
 // Whether the process's main thread waits in poll(): the event loop's idle
 // state, which it reaches only once the start-up is over.
 bool WaitsInEventLoop(qint64 pid)
@@ -244,7 +258,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QProcess process;
-        process.setProcessEnvironment(Environment({}, {"QT_QPA_PLATFORM=offscreen"}));
+        process.setProcessEnvironment(Environment({}, {IdlePlatform}));
         process.start(Program, arguments, ReadMode);
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(
@@ -408,7 +422,7 @@ private slots:
         QProcess process;
         process.setProcessEnvironment(Environment(
             {"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"},
-            {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
+            {IdlePlatform, "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
              "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind, "XDG_RUNTIME_DIR=" + runtime.path()}));
         process.start(Program, QStringList{}, ReadMode);
         QVERIFY(process.waitForStarted());
