@@ -13,13 +13,23 @@
 # file with its checksum) and of the configure options, so a second run
 # finds it and builds nothing. Prints the install prefix as its last line.
 #
-#   build-qt.sh [--jobs N]     (default: 4; QUORVANE_QT_JOBS as well)
+#   build-qt.sh [--jobs N] [--static]
+#
+# --jobs: parallel jobs (default 4; QUORVANE_QT_JOBS as well). --static: a
+# static Qt instead, for comparison; the program ships with the shared one
+# (see the README's Windows section).
 set -euo pipefail
 
 jobs=${QUORVANE_QT_JOBS:-4}
-if [[ "${1:-}" == --jobs ]]; then
-    jobs=$2
-fi
+linkage=-shared
+while (($#)); do
+    case $1 in
+    --jobs) jobs=$2; shift ;;
+    --static) linkage=-static ;;
+    *) echo "usage: build-qt.sh [--jobs N] [--static]" >&2; exit 2 ;;
+    esac
+    shift
+done
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -36,7 +46,7 @@ upstream=${version%%+*}
 # Wacom tablet headers (src/3rdparty/wintab), so tablet events go; Direct2D
 # stays, as the windows plugin of 6.4 does not link without it.
 configure_options=(
-    -release -shared
+    -release "$linkage"
     -nomake examples -nomake tests
     -no-feature-sql -no-feature-network -no-dbus -no-opengl -no-feature-vulkan
     -no-feature-concurrent -no-feature-xml -no-feature-printsupport

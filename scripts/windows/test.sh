@@ -35,6 +35,7 @@ done
 # apart from CTest, which would otherwise wait for the services' ends of its
 # output pipes.
 rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 wineserver -p
 "$here/wine-run.sh" wineboot -i >/dev/null 2>&1
 
