@@ -27,6 +27,8 @@ mkdir -p "$WINEPREFIX"
 wineserver -p
 "$here/wine-run.sh" wineboot -i >/dev/null 2>&1
 "$here/wine-run.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null
+# The symbols of the title bars' buttons (Debian: fonts-wine).
+cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 "$here/wine-run.sh" reg add 'HKCU\Control Panel\Colors' /v Background /t REG_SZ /d '58 110 165' /f >/dev/null
 
 "$here/wine-run.sh" explorer /desktop=Quorvane,1600x1000 "$folder/quorvane.exe" >/dev/null 2>&1 &
@@ -48,7 +50,10 @@ done
 xdotool key Tab space
 sleep 1
 shoot "$work/hay.png"
-# Only the bridge window: the part of the picture it covers.
-convert "$work/hay.png" -crop "$(identify -format '%w' "$work/hay.png")x$((739 + 0))+0+0" +repage \
-    "$root/docs/windows-hay-window.png"
+# Only the bridge window, which covers the main window but for its bottom
+# edge: its layout's height (715 at 120 dpi) and its frame, as the main
+# window's picture has it above its own height (741).
+frame=$(($(identify -format '%h' "$root/docs/windows-main-window.png") - 741))
+convert "$work/hay.png" -crop "x$((715 + frame))+0+0" +repage "$root/docs/windows-hay-window.png"
+if command -v optipng >/dev/null; then optipng -quiet -o5 "$root/docs/windows-hay-window.png"; fi
 echo "$root/docs/windows-hay-window.png"
