@@ -21,8 +21,8 @@ HANDLE Stream(DWORD which)
         return handle;
     if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
         return nullptr; // no parent console (ACCESS_DENIED: attached already)
-    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                         nullptr, OPEN_EXISTING, 0, nullptr);
+    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
@@ -39,7 +39,8 @@ bool Write(HANDLE stream, const QString &text)
         return WriteConsoleW(stream, written.utf16(), static_cast<DWORD>(written.size()), &count,
                              nullptr);
     const QByteArray bytes = written.toLocal8Bit();
-    return WriteFile(stream, bytes.constData(), static_cast<DWORD>(bytes.size()), &count, nullptr) &&
+    return WriteFile(stream, bytes.constData(), static_cast<DWORD>(bytes.size()), &count,
+                     nullptr) &&
            count == static_cast<DWORD>(bytes.size());
 }
 

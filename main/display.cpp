@@ -142,7 +142,8 @@ QString FailureLine(const QString &fatal)
         return MissingPluginLine(match.captured(1), available);
     }
 #ifdef Q_OS_WIN
-    const QString how = request.platform.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(request.how);
+    const QString how =
+        request.platform.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(request.how);
     return program + QStringLiteral("cannot open the Windows desktop%1: start the program in a "
                                     "user's desktop session, or set QT_QPA_PLATFORM=offscreen to "
                                     "run without one")

@@ -44,8 +44,8 @@ bool SetUserSeparators(const Separators &separators, bool announce = true)
                         reinterpret_cast<const wchar_t *>(separators.thousands.utf16())))
         return false;
     if (announce)
-        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                            reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, nullptr);
+        SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                            SMTO_ABORTIFHUNG, 5000, nullptr);
     return true;
 }
 
