@@ -148,6 +148,17 @@ private slots:
                      files.pixmap(size, 1.0, mode).toImage());
     }
 
+    // On the Windows desktop the windows wear Windows' own look.
+    void shouldWearTheWindowsStyleOnWindows()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("the windows platform chooses the Windows style");
+        const QStyle *inner = QApplication::style();
+        while (const auto *wrapper = qobject_cast<const QProxyStyle *>(inner))
+            inner = wrapper->baseStyle();
+        QCOMPARE(inner->name(), QStringLiteral("windowsvista"));
+    }
+
     // The style builds some standard icons late; they still come out as the
     // plain style draws them, and those it has none for stay empty.
     void shouldDrawStandardIconsAsThePlainStyle_data()

@@ -24,6 +24,18 @@ cmake --install "$build" --prefix "$stage" --strip >/dev/null
 # The DLLs are installed as files, which --strip leaves as they are.
 find "$stage" -iname '*.dll' -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 "$root/scripts/windows/check-imports.sh" "$stage"
+# What Explorer and the list of programs read from the executable.
+for text in "FileDescription" "Quorvane, calculator for measurement bridges" "ProductVersion" "$version"; do
+    strings -el -n 3 "$stage/quorvane.exe" | grep -qxF "$text" || {
+        echo "FAIL: quorvane.exe lacks the version information \"$text\"" >&2
+        exit 1
+    }
+done
+grep -q "PerMonitorV2" "$stage/quorvane.exe" && grep -q ">UTF-8</activeCodePage>" "$stage/quorvane.exe" || {
+    echo "FAIL: quorvane.exe lacks its manifest" >&2
+    exit 1
+}
+echo "PASS: quorvane.exe carries its version information and manifest"
 
 (cd "$out" && rm -f "$name.zip" && zip -q -9 -r -X "$name.zip" "$name")
 
