@@ -84,21 +84,20 @@ number() { # a number written with "." as the decimal separator, in the session'
     tr . "$decimal" <<<"$1"
 }
 
-# The controls of each window, as its layout places them.
-declare -A layouts=(
-    [bridges]="edR1 760 376 100 33;edR2 760 416 100 33;edR3 760 496 100 33;edR4 760 576 100 33;btCalc 802 677 90 31"
-    [maxwell]="edR1 760 528 90 33;edR2 760 448 90 33;edR3 1040 448 90 33;edR4 760 608 90 33;edF 760 368 90 33;edC1 1040 528 90 33;edL4 1040 608 90 33;btCalc 1040 677 90 31;btClose 912 677 90 31"
-    [hay]="edR1 760 553 90 33;edR2 760 473 90 33;edR3 1040 473 90 33;edR4 760 633 90 33;edF 760 393 90 33;edC1 1040 553 90 33;edL4 1040 633 90 33;btCalc 1040 677 90 31;btClose 912 677 90 31"
-    [schering]="edR1 760 528 90 33;edR2 760 448 90 33;edR4 760 608 90 33;edF 760 368 90 33;edC1 1040 528 90 33;edC3 1040 448 90 33;edC4 1040 608 90 33;btCalc 1040 677 90 31;btClose 912 677 90 31"
-    [wien]="edR1 770 608 90 33;edR2 770 448 90 33;edR3 1040 608 90 33;edR4 1040 448 90 33;edC1 770 528 90 33;edC3 1040 528 90 33;edF 770 368 90 33;btCalc 1040 677 90 31;btClose 912 677 90 31"
-)
-load_layout() {
+# The controls of a window where its layout places them: its boxes and
+# buttons, each "x y width height" (the line after the widget's name).
+layouts=$(cd "$here/../../resources" && pwd)
+load_layout() { # layout file name without .ui
     box=()
-    local entry
-    IFS=';' read -ra entries <<<"${layouts[$1]}"
-    for entry in "${entries[@]}"; do
-        box[${entry%% *}]=${entry#* }
-    done
+    local name geometry
+    while read -r name geometry; do
+        box[$name]=$geometry
+    done < <(sed -n '/<widget class="Q\(LineEdit\|PushButton\)" name="/{
+        s/.* name="\([A-Za-z0-9]*\)".*/\1/; h; n
+        s/.*<x>\([0-9]*\)<\/x><y>\([0-9]*\)<\/y><width>\([0-9]*\)<\/width><height>\([0-9]*\)<\/height>.*/\1 \2 \3 \4/
+        H; x; s/\n/ /; p
+    }' "$layouts/$1.ui")
+    [[ -n ${box[btCalc]:-} ]] || { echo "FAIL: no layout read from $1.ui"; exit 1; }
 }
 
 "${wine[@]}" "$folder/quorvane.exe" >/dev/null 2>&1 &
