@@ -50,9 +50,33 @@ char AsciiSeparator(const QString &separator, char fallback)
     return c.isSpace() ? ' ' : fallback;
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// One of the user's regional settings as Windows holds it now. Qt keeps the
+// locale the user had when the program started; Region may since have
+// switched the format to another language's.
+QString UserLocaleInfo(LCTYPE type)
+{
+    wchar_t value[LOCALE_NAME_MAX_LENGTH] = {};
+    if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, value, LOCALE_NAME_MAX_LENGTH))
+        return {};
+    return QString::fromWCharArray(value);
+}
+
+} // namespace
+#endif
+
 void ReadRegionalSettings()
 {
     const QLocale locale;
+#ifdef Q_OS_WIN
+    if (locale == QLocale::system()) {
+        calc::SetSeparators(AsciiSeparator(UserLocaleInfo(LOCALE_SDECIMAL), '.'),
+                            AsciiSeparator(UserLocaleInfo(LOCALE_STHOUSAND), ','));
+        return;
+    }
+#endif
     calc::SetSeparators(AsciiSeparator(locale.decimalPoint(), '.'),
                         AsciiSeparator(locale.groupSeparator(), ','));
 }
