@@ -4,12 +4,11 @@
 #include "commandline.h"
 
 #include "app/languages.h"
+#include "console.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-
-#include <cstdio>
 
 namespace {
 
@@ -81,7 +80,7 @@ std::optional<int> AnswerCommandLine(int &argc, char **argv)
                              ? options.parser.helpText()
                              : QCoreApplication::applicationName() + QLatin1Char(' ') +
                                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
-    std::fputs(text.toLocal8Bit().constData(), stdout);
+    ShowAnswer(text);
     return 0;
 }
 
@@ -96,6 +95,6 @@ std::optional<int> RefuseUnknownOptions()
         QCoreApplication::translate("CommandLine",
                                     "%1: unknown option '%2'; '%1 --help' lists the options")
             .arg(QCoreApplication::applicationName(), AsTyped(arguments, unknown.first()));
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    ShowFailure(line);
     return 2;
 }

@@ -4,15 +4,22 @@
 #include "display.h"
 
 #include "app/languages.h"
+#include "console.h"
 
 #include <QByteArray>
 #include <QList>
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+#endif
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -113,6 +120,43 @@ QString SetVariables(std::initializer_list<const char *> variables)
     return set.join(QLatin1String(", "));
 }
 
+// The one line for a platform plugin not found, with those that were.
+QString MissingPluginLine(const QString &plugin, const QString &available)
+{
+    const QString program = QCoreApplication::applicationName() + QLatin1String(": ");
+#ifdef Q_OS_WIN
+    // The one plugin Windows needs comes with the program.
+    if (plugin == QLatin1String("windows"))
+        return program + QStringLiteral("no window system plugin \"windows\": install "
+                                        "Quorvane again, its folder lacks "
+                                        "platforms\\qwindows.dll");
+#endif
+    const WindowSystem *system = WindowSystemOf(plugin);
+    if (system && system->package) {
+        if (!request.platform.isEmpty())
+            return program +
+                   Translated(QT_TRANSLATE_NOOP("Display",
+                                                "no window system plugin \"%1\": install the "
+                                                "package %2, or set QT_QPA_PLATFORM to one of "
+                                                "those installed: %3"))
+                       .arg(plugin, QLatin1String(system->package), available);
+        // Qt chose it for the session it found.
+        QString session = SetVariables({system->variable, "XDG_SESSION_TYPE"});
+        if (!session.isEmpty())
+            session = QStringLiteral(" (%1)").arg(session);
+        return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                      "no window system plugin for the %1 "
+                                                      "session%2: install the package %3"))
+                             .arg(QLatin1String(system->name), session,
+                                  QLatin1String(system->package));
+    }
+    return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                  "no window system plugin \"%1\": set "
+                                                  "QT_QPA_PLATFORM to one of those installed: "
+                                                  "%2"))
+                         .arg(plugin, available);
+}
+
 // The one line for the failure, from what Qt said about it.
 QString FailureLine(const QString &fatal)
 {
@@ -126,32 +170,16 @@ QString FailureLine(const QString &fatal)
         const QRegularExpressionMatch match = missingPlugin.match(message.text);
         if (!match.hasMatch())
             continue;
-        const QString plugin = match.captured(1);
-        const WindowSystem *system = WindowSystemOf(plugin);
-        if (system && system->package) {
-            if (!request.platform.isEmpty())
-                return program +
-                       Translated(QT_TRANSLATE_NOOP("Display",
-                                                    "no window system plugin \"%1\": install the "
-                                                    "package %2, or set QT_QPA_PLATFORM to one of "
-                                                    "those installed: %3"))
-                           .arg(plugin, QLatin1String(system->package), available);
-            // Qt chose it for the session it found.
-            QString session = SetVariables({system->variable, "XDG_SESSION_TYPE"});
-            if (!session.isEmpty())
-                session = QStringLiteral(" (%1)").arg(session);
-            return program + Translated(QT_TRANSLATE_NOOP("Display",
-                                                          "no window system plugin for the %1 "
-                                                          "session%2: install the package %3"))
-                                 .arg(QLatin1String(system->name), session,
-                                      QLatin1String(system->package));
-        }
-        return program + Translated(QT_TRANSLATE_NOOP("Display",
-                                                      "no window system plugin \"%1\": set "
-                                                      "QT_QPA_PLATFORM to one of those installed: "
-                                                      "%2"))
-                             .arg(plugin, available);
+        return MissingPluginLine(match.captured(1), available);
     }
+#ifdef Q_OS_WIN
+    const QString how =
+        request.platform.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(request.how);
+    return program + QStringLiteral("cannot open the Windows desktop%1: start the program in a "
+                                    "user's desktop session, or set QT_QPA_PLATFORM=offscreen to "
+                                    "run without one")
+                         .arg(how);
+#else
     // One window system asked for: only its own variable can help.
     if (!request.platform.contains(QLatin1Char(';'))) {
         if (const WindowSystem *system = WindowSystemOf(request.platform.section(QLatin1Char(':'), 0, 0))) {
@@ -172,6 +200,7 @@ QString FailureLine(const QString &fatal)
                                     "WAYLAND_DISPLAY (Wayland) to a running display server, or "
                                     "QT_QPA_PLATFORM=offscreen to run without one"))
                          .arg(where);
+#endif
 }
 
 void Pass(const HeldMessage &message)
@@ -186,8 +215,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     // Qt ends the construction with this fatal error when no platform
     // plugin could be started, whatever the reason.
     if (type == QtFatalMsg && text.contains(QLatin1String("platform plugin"))) {
-        std::fprintf(stderr, "%s\n", FailureLine(text).toLocal8Bit().constData());
-        std::fflush(nullptr);
+        ShowFailure(FailureLine(text));
         std::_Exit(1);
     }
     std::optional<QByteArray> category;
@@ -202,12 +230,59 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     }
 }
 
+#ifdef Q_OS_WIN
+// The platform plugins Qt would find, by the names they answer to: those in
+// the platforms folder of each library path, as Qt looks them up.
+QStringList PlatformPlugins(int &argc, char **argv)
+{
+    const QCoreApplication probe(argc, argv);
+    QStringList folders = QCoreApplication::libraryPaths();
+    for (QString &folder : folders)
+        folder += QLatin1String("/platforms");
+    folders.prepend(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    QStringList keys;
+    for (const QString &folder : std::as_const(folders)) {
+        if (folder.isEmpty())
+            continue;
+        for (const QFileInfo &file :
+             QDir(folder).entryInfoList({QStringLiteral("*.dll")}, QDir::Files)) {
+            const QJsonArray names = QPluginLoader(file.filePath())
+                                         .metaData()
+                                         .value(QLatin1String("MetaData"))
+                                         .toObject()
+                                         .value(QLatin1String("Keys"))
+                                         .toArray();
+            for (const QJsonValue &name : names)
+                keys.append(name.toString().toLower());
+        }
+    }
+    keys.removeDuplicates();
+    keys.sort();
+    return keys;
+}
+#endif
+
 } // namespace
 
 std::unique_ptr<QApplication> ConnectToDisplay(int &argc, char **argv)
 {
     request = RequestOf(argc, argv);
     catalogue = LoadProgramCatalogue();
+#ifdef Q_OS_WIN
+    // Where no plugin answers to the platform asked for, Qt on Windows
+    // shows a message box of its own and waits for it before it reports
+    // the failure; the program looks first, and says it where its starter
+    // reads it.
+    const QString platform = request.platform.isEmpty() ? QStringLiteral("windows")
+                                                        : request.platform.section(u':', 0, 0);
+    if (!platform.contains(u';')) {
+        const QStringList plugins = PlatformPlugins(argc, argv);
+        if (!plugins.contains(platform.toLower())) {
+            ShowFailure(MissingPluginLine(platform, plugins.join(QLatin1String(", "))));
+            std::_Exit(1);
+        }
+    }
+#endif
     previousHandler = qInstallMessageHandler(HoldMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);

@@ -7,11 +7,15 @@
 #   setup.sh            everything: the program, its tests, benchmarks, tools
 #                       and the package, with what their checks need
 #   setup.sh --program  only what the program needs, and only the program
+#   setup.sh --windows  only what the Windows build, its package and its tests
+#                       under Wine need (scripts/windows/), building nothing
 set -euo pipefail
 
 scope=all
 if [[ "${1:-}" == --program ]]; then
     scope=program
+elif [[ "${1:-}" == --windows ]]; then
+    scope=windows
 fi
 
 # The toolchain and Qt, a typeface of the widths the layouts were drawn for, and
@@ -36,6 +40,17 @@ if [[ $scope == all ]]; then
     # The settings tool of desktops without Qt settings of their own, whose
     # fonts and style the window tests run under too.
     packages+=(qt6ct)
+fi
+
+if [[ $scope == windows ]]; then
+    # Qt's source through apt and dpkg-source, the MinGW cross compiler and
+    # ninja for Qt and the program, the host's Qt tools (moc, uic, rcc,
+    # lrelease) and Qt's catalogues; Wine with its own fonts on a private X
+    # display for the tests, xdotool and xclip for the session through the
+    # real windows; NSIS and zip for the installer and the portable zip.
+    packages=(cmake ninja-build dpkg-dev g++-mingw-w64-x86-64-posix qt6-base-dev qt6-tools-dev
+        qt6-l10n-tools qt6-translations-l10n fonts-liberation2 fonts-dejavu-core wine wine64
+        fonts-wine xvfb xdotool xclip nsis zip)
 fi
 
 missing=()
@@ -76,6 +91,10 @@ if ((${#missing[@]})); then
     fi
     update_package_lists
     apt_get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [[ $scope == windows ]]; then
+    exit 0
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -17,15 +17,18 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
-#include <cerrno>
 #include <memory>
+
+#ifndef Q_OS_WIN
 #include <sys/inotify.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
 const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
 
+#ifndef Q_OS_WIN
 // An icon theme of its own as the only one Qt may look in, with a watch on
 // its folder: whatever looks an icon up in a theme opens its index.
 class ThemeProbe {
@@ -68,6 +71,7 @@ private:
     QTemporaryDir folder;
     int watch = -1;
 };
+#endif
 
 } // namespace
 
@@ -77,7 +81,9 @@ class TestApplication : public QObject {
 private slots:
     void initTestCase()
     {
+#ifndef Q_OS_WIN
         QVERIFY(probe.Lookups() == 0);
+#endif
         PrepareApplication();
         QVERIFY(StartWindows());
         QVERIFY(QTest::qWaitForWindowExposed(fBridges));
@@ -87,11 +93,16 @@ private slots:
 
     void shouldConsultNoIconThemeAtStartUp()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows reports no reading of a file, only changes (inotify's IN_ACCESS has no "
+              "counterpart there)");
+#else
         QCOMPARE(probe.Lookups(), 0);
         // The probe sees a theme lookup when there is one: drawing the
         // style's generic computer icon is one.
         QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(QSize(16, 16), 1.0);
         QVERIFY(probe.Lookups() > 0);
+#endif
     }
 
     void shouldGiveEveryWindowTheProgramIcon_data() { AddRowPerWindow(); }
@@ -137,6 +148,17 @@ private slots:
                      files.pixmap(size, 1.0, mode).toImage());
     }
 
+    // On the Windows desktop the windows wear Windows' own look.
+    void shouldWearTheWindowsStyleOnWindows()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("windows"))
+            QSKIP("the windows platform chooses the Windows style");
+        const QStyle *inner = QApplication::style();
+        while (const auto *wrapper = qobject_cast<const QProxyStyle *>(inner))
+            inner = wrapper->baseStyle();
+        QCOMPARE(inner->name(), QStringLiteral("windowsvista"));
+    }
+
     // The style builds some standard icons late; they still come out as the
     // plain style draws them, and those it has none for stay empty.
     void shouldDrawStandardIconsAsThePlainStyle_data()
@@ -169,8 +191,10 @@ private slots:
         }
     }
 
+#ifndef Q_OS_WIN
 private:
     ThemeProbe probe;
+#endif
 };
 
 QTEST_MAIN(TestApplication)

@@ -293,7 +293,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QUORVANE_ABORT_CHILD", answer);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        // Read in text mode: Windows' C library ends the line with "\r\n".
+        child.start(QCoreApplication::applicationFilePath(), {},
+                    QIODevice::ReadWrite | QIODevice::Text);
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

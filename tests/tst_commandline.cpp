@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -14,11 +15,23 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/syscall.h>
+#endif
 
 namespace {
 
 const QString Program = QStringLiteral(QUORVANE_BINARY);
+
+#ifdef Q_OS_WIN
+// A program reads its output with Windows' line ends as the C library writes
+// them in text mode; read in text mode, they are "\n" again.
+constexpr QIODevice::OpenMode ReadMode = QIODevice::ReadWrite | QIODevice::Text;
+#else
+constexpr QIODevice::OpenMode ReadMode = QIODevice::ReadWrite;
+#endif
 
 // The environment of a start: the test's own with `unset` removed and `set`
 // added.
@@ -51,7 +64,7 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    process.start(program, arguments, ReadMode);
     Run run;
     if (!process.waitForFinished(5000)) {
         process.kill();
@@ -64,6 +77,41 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
     run.err = process.readAllStandardError();
     return run;
 }
+
+#ifdef Q_OS_WIN
+// The program shows its window on the desktop, which it does as the last
+// step of its start-up.
+const QString IdlePlatform = QStringLiteral("QT_QPA_PLATFORM=windows");
+
+struct ShownWindowSearch {
+    DWORD pid;
+    bool found = false;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM search)
+{
+    auto *wanted = reinterpret_cast<ShownWindowSearch *>(search);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wanted->found = owner == wanted->pid && IsWindowVisible(window);
+    return !wanted->found;
+}
+
+bool WaitsInEventLoop(qint64 pid)
+{
+    ShownWindowSearch search{static_cast<DWORD>(pid)};
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void End(QProcess &process)
+{
+    process.terminate(); // WM_CLOSE to its windows
+    if (!process.waitForFinished())
+        process.kill();
+}
+#else
+const QString IdlePlatform = QStringLiteral("QT_QPA_PLATFORM=offscreen");
 
 // Whether the process's main thread waits in poll(): the event loop's idle
 // state, which it reaches only once the start-up is over.
@@ -80,6 +128,14 @@ bool WaitsInEventLoop(qint64 pid)
     return call == SYS_ppoll;
 }
 
+void End(QProcess &process)
+{
+    process.terminate();
+    process.waitForFinished();
+}
+#endif
+
+#ifndef Q_OS_WIN
 // A display number with no X server behind it.
 QString UnusedDisplay()
 {
@@ -89,6 +145,7 @@ QString UnusedDisplay()
         ++number;
     return QStringLiteral(":%1").arg(number);
 }
+#endif
 
 // The program copied into a folder of its own, with a qt.conf that gives it
 // a plugin folder of the platform plugins named (Qt's own, linked): a
@@ -105,10 +162,16 @@ public:
         const QString installed =
             QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/");
         for (const QString &platform : platforms) {
+#ifdef Q_OS_WIN
+            // Windows links no files; a copy serves.
+            const QString file = QStringLiteral("q%1.dll").arg(platform);
+            if (!QFile::copy(installed + file, platformsFolder + QLatin1Char('/') + file)) {
+#else
             const QString file = platform == QLatin1String("wayland")
                                      ? QStringLiteral("libqwayland-generic.so")
                                      : QStringLiteral("libq%1.so").arg(platform);
             if (!QFile::link(installed + file, platformsFolder + QLatin1Char('/') + file)) {
+#endif
                 error = QStringLiteral("no platform plugin ") + installed + file;
                 return;
             }
@@ -119,7 +182,7 @@ public:
             error = QStringLiteral("cannot write ") + conf.fileName();
     }
 
-    QString path() const { return folder.filePath(QStringLiteral("quorvane")); }
+    QString path() const { return folder.filePath(QFileInfo(Program).fileName()); }
 
     QString error;
 
@@ -149,7 +212,9 @@ private slots:
         const Run run = RunToEnd({option}, Environment(unset, {}));
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.startsWith("Usage: " + Program.toLocal8Bit() + " [options]\n"),
+        // The program as it was started: Windows gives it with its own separators.
+        QVERIFY2(run.out.startsWith("Usage: " + QDir::toNativeSeparators(Program).toLocal8Bit() +
+                                    " [options]\n"),
                  run.out.constData());
         QVERIFY(run.out.contains("Wheatstone, Maxwell, Hay, Schering and Wien"));
         QVERIFY(run.out.contains("-h, --help"));
@@ -198,8 +263,8 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QProcess process;
-        process.setProcessEnvironment(Environment({}, {"QT_QPA_PLATFORM=offscreen"}));
-        process.start(Program, arguments);
+        process.setProcessEnvironment(Environment({}, {IdlePlatform}));
+        process.start(Program, arguments, ReadMode);
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(
             [&] {
@@ -208,8 +273,7 @@ private slots:
             },
             30000);
         const bool running = process.state() == QProcess::Running;
-        process.terminate();
-        process.waitForFinished();
+        End(process);
         QVERIFY2(running, process.readAllStandardError().constData());
         QVERIFY(idle);
         QCOMPARE(process.readAllStandardOutput(), QByteArray());
@@ -273,6 +337,18 @@ private slots:
         QTest::addColumn<QString>("line");
         const QStringList none;
         const QStringList file{"file.txt"};
+        QTest::newRow("no such plugin")
+            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
+            << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
+               "those installed: ";
+#ifdef Q_OS_WIN
+        // Windows has one window system, always there; only its plugin can
+        // be missing, from the program's own folder.
+        QTest::newRow("Windows without its plugin")
+            << none << file << QStringList{"minimal", "offscreen"}
+            << "quorvane: no window system plugin \"windows\": install Quorvane again, its "
+               "folder lacks platforms\\qwindows.dll\n";
+#else
         const QStringList withoutWayland{"minimal", "offscreen", "xcb"};
         const QStringList withWayland = withoutWayland + QStringList{"wayland"};
         const QString offscreen = ", or QT_QPA_PLATFORM=offscreen to run without one\n";
@@ -321,10 +397,6 @@ private slots:
             << "quorvane: cannot open a Wayland display (QT_QPA_PLATFORM=wayland-egl): set "
                "WAYLAND_DISPLAY to the socket of a running Wayland compositor" +
                    offscreen;
-        QTest::newRow("no such plugin")
-            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << file << none
-            << "quorvane: no window system plugin \"nonesuch\": set QT_QPA_PLATFORM to one of "
-               "those installed: ";
         QTest::newRow("Wayland session without its plugin")
             << QStringList{"WAYLAND_DISPLAY=wayland-0"} << file << withoutWayland
             << "quorvane: no window system plugin for the Wayland session "
@@ -350,6 +422,7 @@ private slots:
                "WAYLAND_DISPLAY=quorvane-none): set WAYLAND_DISPLAY to the socket of a running "
                "Wayland compositor" +
                    offscreen;
+#endif
     }
 
     void shouldReportMissingDisplay()
@@ -417,14 +490,14 @@ private slots:
         QFETCH(QString, line);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        QStringList set{"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
+        QStringList set{IdlePlatform, "QT_PLUGIN_PATH=" QUORVANE_TEST_PLUGINS,
                         "QT_QPA_GENERIC_PLUGINS=qtmessages:" + kind,
                         "XDG_RUNTIME_DIR=" + runtime.path()};
         if (!pattern.isEmpty())
             set << "QT_MESSAGE_PATTERN=" + pattern;
         QProcess process;
         process.setProcessEnvironment(Environment({"QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"}, set));
-        process.start(Program, QStringList{});
+        process.start(Program, QStringList{}, ReadMode);
         QVERIFY(process.waitForStarted());
         const bool idle = QTest::qWaitFor(
             [&] {
@@ -433,8 +506,7 @@ private slots:
             },
             30000);
         const bool running = process.state() == QProcess::Running;
-        process.terminate();
-        process.waitForFinished();
+        End(process);
         const QStringList lines =
             QString::fromLocal8Bit(process.readAllStandardError()).split('\n');
         QVERIFY2(running, qPrintable(lines.join('\n')));

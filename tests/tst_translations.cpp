@@ -273,6 +273,15 @@ private slots:
     {
         PrepareApplication();
         drawnPictures = DrawnPictures();
+#ifdef Q_OS_WIN
+        // The offscreen platform's FreeType hints glyphs fully on Windows,
+        // which rounds every advance to whole pixels; the Linux tests'
+        // fontconfig hints them slightly, as designed. The texts are
+        // measured in the metrics they are laid out for.
+        QFont font = QApplication::font();
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+        QApplication::setFont(font);
+#endif
         for (const QString &translated : TranslatedLanguages()) {
             catalogues[translated] = ReadCatalogue(translated);
             QVERIFY2(!catalogues[translated].isEmpty(), qPrintable(translated));
@@ -791,6 +800,30 @@ private slots:
         QCOMPARE(Text(fBridges, "edR4"), QStringLiteral("0.75"));
     }
 
+#ifdef Q_OS_WIN
+    // --help in the user's display language. Windows keeps it among the
+    // user's settings, which Wine takes from the Unix locale a program is
+    // started with (LANG), one language and its regional settings.
+    void shouldAnswerHelpInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("languages");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("C") << "C"
+                           << "Usage: ";
+        QTest::newRow("English") << "en_GB.UTF-8"
+                                 << "Usage: ";
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "Aufruf: ";
+        QTest::newRow("Austrian German") << "de_AT.UTF-8"
+                                         << "Aufruf: ";
+        QTest::newRow("Canadian French") << "fr_CA.UTF-8"
+                                         << "Utilisation : ";
+        QTest::newRow("Mexican Spanish") << "es_MX.UTF-8"
+                                         << "Uso: ";
+        QTest::newRow("untranslated") << "ja_JP.UTF-8"
+                                      << "Usage: ";
+    }
+#else
     // --help in the language of LANGUAGE, whatever the regional settings.
     void shouldAnswerHelpInTheLanguage_data()
     {
@@ -823,15 +856,20 @@ private slots:
         QTest::newRow("Chinese of Taiwan") << "zh_TW"
                                            << "Usage: ";
     }
+#endif
 
     void shouldAnswerHelpInTheLanguage()
     {
         QFETCH(QString, languages);
         QFETCH(QString, usage);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         environment.remove(QStringLiteral("LC_ALL"));
+#ifdef Q_OS_WIN
+        environment.insert(QStringLiteral("LANG"), languages);
+#else
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         environment.insert(QStringLiteral("LANGUAGE"), languages);
+#endif
         // --help is answered before any display is opened: a start that went
         // on towards the windows ends at once for want of a window system.
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("quorvane-none"));

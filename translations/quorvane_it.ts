@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
-        <translation>nessun plugin del sistema di finestre «%1»: installa il pacchetto %2 oppure imposta QT_QPA_PLATFORM su uno di quelli installati: %3</translation>
+        <translation>nessun plugin del sistema a finestre «%1»: installa il pacchetto %2 oppure imposta QT_QPA_PLATFORM su uno di quelli installati: %3</translation>
     </message>
     <message>
         <source>no window system plugin for the %1 session%2: install the package %3</source>
-        <translation>nessun plugin del sistema di finestre per la sessione %1%2: installa il pacchetto %3</translation>
+        <translation>nessun plugin del sistema a finestre per la sessione %1%2: installa il pacchetto %3</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: set QT_QPA_PLATFORM to one of those installed: %2</source>
-        <translation>nessun plugin del sistema di finestre «%1»: imposta QT_QPA_PLATFORM su uno di quelli installati: %2</translation>
+        <translation>nessun plugin del sistema a finestre «%1»: imposta QT_QPA_PLATFORM su uno di quelli installati: %2</translation>
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>не удаётся открыть дисплей (%1): укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий сервер дисплея или задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
+        <translation>не удаётся открыть дисплей (%1): укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий сервер дисплея либо задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
 </context>
 <context>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Four resistors in a diamond of the nodes A, B, C and D: R1 from A to D, R2 from A to B, the variable resistor R3 from D to C and the unknown resistor R4 from B to C. A battery feeds A and C, and a galvanometer joins D and B.</source>
-        <translation>Четыре резистора образуют ромб с узлами A, B, C и D: R1 от A до D, R2 от A до B, переменный резистор R3 от D до C и неизвестный резистор R4 от B до C. Батарея питает A и C; гальванометр соединяет D и B.</translation>
+        <translation>Четыре резистора образуют ромб с узлами A, B, C и D: R1 от A до D, R2 от A до B, переменный резистор R3 от D до C и неизвестный резистор R4 от B до C. Батарея подключена к узлам A и C, гальванометр включён между узлами D и B.</translation>
     </message>
     <message>
         <source>Wheatstone bridge.</source>
@@ -358,7 +358,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный конденсатор C1 последовательно с переменным резистором R1, от A до B резистор R2, от D до C резистор R3, от B до C неизвестная катушка L4 последовательно с неизвестным резистором R4. Источник переменного напряжения питает A и C; нуль-индикатор соединяет D и B.</translation>
+        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный конденсатор C1 последовательно с переменным резистором R1, от A до B резистор R2, от D до C резистор R3, от B до C неизвестная катушка L4 последовательно с неизвестным резистором R4. Источник переменного напряжения подключён к узлам A и C, нуль-индикатор включён между узлами D и B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -441,7 +441,7 @@ Version 1.0, October 2022</source>
     <message>
         <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
         <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
-        <translation>R4 равно омега в квадрате, умноженному на C1 в квадрате, R1, R2 и R3 и делённому на сумму единицы и произведения омега в квадрате, R1 в квадрате и C1 в квадрате</translation>
+        <translation>R4 равно произведению омега в квадрате, C1 в квадрате, R1, R2 и R3, делённому на сумму единицы и произведения омега в квадрате, R1 в квадрате и C1 в квадрате</translation>
     </message>
     <message>
         <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
@@ -478,7 +478,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the resistor R3, and from B to C the unknown inductor L4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный резистор R1 параллельно переменному конденсатору C1, от A до B резистор R2, от D до C резистор R3, от B до C неизвестная катушка L4 последовательно с неизвестным резистором R4. Источник переменного напряжения питает A и C; нуль-индикатор соединяет D и B.</translation>
+        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный резистор R1 параллельно переменному конденсатору C1, от A до B резистор R2, от D до C резистор R3, от B до C неизвестная катушка L4 последовательно с неизвестным резистором R4. Источник переменного напряжения подключён к узлам A и C, нуль-индикатор включён между узлами D и B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -554,7 +554,7 @@ Version 1.0, October 2022</source>
     <message>
         <source>R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3</source>
         <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
-        <translation>R4 равно R2 умножить на R3 и разделить на R1, а L4 равно C1 умножить на R2 и на R3</translation>
+        <translation>R4 равно произведению R2 и R3, делённому на R1, а L4 равно произведению C1, R2 и R3</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -594,7 +594,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the variable resistor R1 in parallel with the variable capacitor C1, from A to B the resistor R2, from D to C the capacitor C3, and from B to C the unknown capacitor C4 in series with the unknown resistor R4. An AC source feeds A and C, and a detector joins D and B.</source>
-        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный резистор R1 параллельно переменному конденсатору C1, от A до B резистор R2, от D до C конденсатор C3, от B до C неизвестный конденсатор C4 последовательно с неизвестным резистором R4. Источник переменного напряжения питает A и C; нуль-индикатор соединяет D и B.</translation>
+        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D переменный резистор R1 параллельно переменному конденсатору C1, от A до B резистор R2, от D до C конденсатор C3, от B до C неизвестный конденсатор C4 последовательно с неизвестным резистором R4. Источник переменного напряжения подключён к узлам A и C, нуль-индикатор включён между узлами D и B.</translation>
     </message>
     <message>
         <source>Fixed resistor:</source>
@@ -714,7 +714,7 @@ Version 1.0, October 2022</source>
     </message>
     <message>
         <source>Four arms in a diamond of the nodes A, B, C and D: from A to D the capacitor C1 in series with the variable resistor R1, from A to B the resistor R2, from D to C the variable resistor R3 in parallel with the capacitor C3, and from B to C the resistor R4. The AC source between A and C has the unknown frequency f at which the bridge balances, and a detector joins D and B.</source>
-        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D конденсатор C1 последовательно с переменным резистором R1, от A до B резистор R2, от D до C переменный резистор R3 параллельно конденсатору C3, от B до C резистор R4. Источник переменного напряжения между A и C имеет неизвестную частоту f, при которой мост уравновешен; нуль-индикатор соединяет D и B.</translation>
+        <translation>Четыре плеча образуют ромб с узлами A, B, C и D: от A до D конденсатор C1 последовательно с переменным резистором R1, от A до B резистор R2, от D до C переменный резистор R3 параллельно конденсатору C3, от B до C резистор R4. Источник переменного напряжения между A и C имеет неизвестную частоту f, при которой мост уравновешен; нуль-индикатор включён между узлами D и B.</translation>
     </message>
     <message>
         <source>Fixed resistors:</source>
@@ -806,7 +806,7 @@ Press %2 to kill the program.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is an invalid float</source>
-        <translation>«%1» — недопустимое число</translation>
+        <translation>«%1» не является допустимым числом</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>

@@ -57,19 +57,19 @@
     <name>Display</name>
     <message>
         <source>cannot open an X11 display (%1): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开 X11 显示器（%1）：请将 DISPLAY 设为正在运行的 X 服务器，或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开 X11 显示（%1）：请将 DISPLAY 设为正在运行的 X 服务器，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
     <message>
         <source>cannot open the X11 display (%1, DISPLAY=%2): set DISPLAY to a running X server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开 X11 显示器（%1，DISPLAY=%2）：请将 DISPLAY 设为正在运行的 X 服务器，或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开 X11 显示（%1，DISPLAY=%2）：请将 DISPLAY 设为正在运行的 X 服务器，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
     <message>
         <source>cannot open a Wayland display (%1): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开 Wayland 显示器（%1）：请将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字，或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开 Wayland 显示（%1）：请将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
     <message>
         <source>cannot open the Wayland display (%1, WAYLAND_DISPLAY=%2): set WAYLAND_DISPLAY to the socket of a running Wayland compositor, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开 Wayland 显示器（%1，WAYLAND_DISPLAY=%2）：请将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字，或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开 Wayland 显示（%1，WAYLAND_DISPLAY=%2）：请将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
     <message>
         <source>no window system plugin &quot;%1&quot;: install the package %2, or set QT_QPA_PLATFORM to one of those installed: %3</source>
@@ -85,11 +85,11 @@
     </message>
     <message>
         <source>cannot open a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland), or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开显示器：请设置 DISPLAY（X11）或 WAYLAND_DISPLAY（Wayland），或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开显示：请设置 DISPLAY（X11）或 WAYLAND_DISPLAY（Wayland），或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
     <message>
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
-        <translation>无法打开显示器（%1）：请将 DISPLAY（X11）或 WAYLAND_DISPLAY（Wayland）设为正在运行的显示服务器，或设置 QT_QPA_PLATFORM=offscreen 以不使用显示器运行</translation>
+        <translation>无法打开显示（%1）：请将 DISPLAY（X11）或 WAYLAND_DISPLAY（Wayland）设为正在运行的显示服务器，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
 </context>
 <context>
@@ -441,12 +441,12 @@ Version 1.0, October 2022</source>
     <message>
         <source>R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
         <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
-        <translation>R4 等于欧米伽的平方、C1 的平方、R1、R2 与 R3 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方之积的和</translation>
+        <translation>R4 等于欧米伽的平方、C1 的平方、R1、R2 与 R3 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方三者之积的和</translation>
     </message>
     <message>
         <source>L4 equals R2 times R3 times C1, divided by the sum of 1 and the product of omega squared, R1 squared and C1 squared</source>
         <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
-        <translation>L4 等于 R2、R3 与 C1 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方之积的和</translation>
+        <translation>L4 等于 R2、R3 与 C1 之积，除以 1 与欧米伽的平方、R1 的平方、C1 的平方三者之积的和</translation>
     </message>
 </context>
 <context>
@@ -578,7 +578,7 @@ Version 1.0, October 2022</source>
     <message>
         <source>Schering’s bridge is an  AC bridge having four arms,  which are connected in the form of a rhombus or square shape.  One arm consists of a  single  resistor,  one arm  consists of  a series  combination of  resistor and  capacitor,  one arm consists of a  single capacitor  and the other arm consists of a  parallel combination of  resistor and  capacitor.  It is used to measure the value of capacitance. The Schering bridge is  balanced when the  condition  Z4 = Z2·Z3/Z1 is  fulfilled.  Balancing can be  done by  varying the  resistance value of  resistor R1 and the capacitance value of capacitor C1. This allows to calculate the capacitance of the unknown capacitor C4 (and the resistance R4).</source>
         <extracomment>Component names R1 to R4, C1 to C4, L1 to L4 and Z1 to Z4 are shown with subscript digits: keep them as they are, a capital R, C, L or Z with a digit after it.</extracomment>
-        <translation>西林电桥是一种交流测量电桥，有四个桥臂，构成菱形。一个桥臂由一个电阻器组成，一个桥臂由电阻器与电容器串联组成，一个桥臂由一个电容器组成，另一个桥臂由电阻器与电容器并联组成。它用于测量电容。满足条件 Z4 = Z2·Z3/Z1 时，电桥平衡。调节电阻 R1 和电容 C1 使电桥平衡，即可算出未知电容器的电容 C4 及其电阻 R4。</translation>
+        <translation>西林电桥是一种交流测量电桥，有四个桥臂，构成菱形。一个桥臂由一个电阻器组成，一个桥臂由电阻器与电容器串联组成，一个桥臂由一个电容器组成，另一个桥臂由电阻器与电容器并联组成。它用于测量电容。满足条件 Z4 = Z2·Z3/Z1 时，电桥平衡。调节电阻 R1 和电容 C1 使电桥平衡，即可算出未知电容器的电容 C4 及其串联电阻 R4。</translation>
     </message>
     <message>
         <source>Description of the Schering bridge</source>
@@ -785,7 +785,7 @@ Version 1.0, October 2022</source>
     <message>
         <source>f equals 1 divided by the product of 2 pi and the square root of the product of R1, R3, C1 and C3</source>
         <extracomment>The formula shown beside it, as it is spoken: keep the grouping of the written formula (the quotient of, the sum of, the product of), so that a listener writes down the formula shown.</extracomment>
-        <translation>f 等于 1 除以 2 派与 R1、R3、C1、C3 之积的平方根的乘积</translation>
+        <translation>f 等于 1 除以 2 派与 R1、R3、C1、C3 四者乘积的平方根之积</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,15 @@
 // drawcircuits pictures OUTPUT_DIR: draws the bridge schematics as the JPEGs the windows embed,
 // and into OUTPUT_DIR/<language> those whose instrument is named otherwise in one of the program's
 // languages. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's
-// folders. drawcircuits list: prints which pictures there are, and in which languages.
+// folders. drawcircuits windows-icon FILE: writes the same icon as a Windows icon file.
+// drawcircuits list: prints which pictures there are, and in which languages.
 #include "icon.h"
 #include "schematic.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -141,6 +145,50 @@ int drawIcons(const QDir &theme)
     return 0;
 }
 
+// A Windows icon file of every raster size, each entry a PNG as Windows has read
+// them since Vista; the images are the theme's own.
+int drawWindowsIcon(const QString &path)
+{
+    QList<QByteArray> images;
+    for (int size : circuits::kIconSizes) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(0);
+        if (!writer.write(circuits::drawIcon(size))) {
+            std::fprintf(stderr, "drawcircuits: %s\n", qPrintable(writer.errorString()));
+            return 1;
+        }
+        images.append(buffer.data());
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "drawcircuits: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const auto count = static_cast<quint16>(images.size());
+    out << quint16(0) << quint16(1) << count; // reserved, icon, number of images
+    quint32 offset = 6 + 16 * count;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        // A side of 256 is written as 0.
+        const auto side = static_cast<quint8>(circuits::kIconSizes[i] % 256);
+        const auto bytes = static_cast<quint32>(images[i].size());
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32) << bytes
+            << offset;
+        offset += bytes;
+    }
+    for (const QByteArray &image : std::as_const(images))
+        out.writeRawData(image.constData(), static_cast<int>(image.size()));
+    if (out.status() != QDataStream::Ok || !file.flush()) {
+        std::fprintf(stderr, "drawcircuits: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -155,10 +203,13 @@ int main(int argc, char *argv[])
         return drawPictures(QDir(args.at(2)));
     if (args.size() == 3 && args.at(1) == QLatin1String("icon"))
         return drawIcons(QDir(args.at(2)));
+    if (args.size() == 3 && args.at(1) == QLatin1String("windows-icon"))
+        return drawWindowsIcon(args.at(2));
     if (args.size() == 2 && args.at(1) == QLatin1String("list"))
         return listPictures();
     std::fprintf(stderr, "usage: drawcircuits pictures OUTPUT_DIR\n"
                          "       drawcircuits icon THEME_DIR\n"
+                         "       drawcircuits windows-icon FILE\n"
                          "       drawcircuits list\n");
     return 2;
 }

@@ -11,6 +11,14 @@
 #include <QPointer>
 #include <QString>
 
+#ifdef Q_OS_WIN
+#include <QAbstractNativeEventFilter>
+
+#include <cwchar>
+
+#include <windows.h>
+#endif
+
 char AsciiSeparator(const QString &separator, char fallback)
 {
     if (separator.size() != 1)
@@ -42,9 +50,33 @@ char AsciiSeparator(const QString &separator, char fallback)
     return c.isSpace() ? ' ' : fallback;
 }
 
+#ifdef Q_OS_WIN
+namespace {
+
+// One of the user's regional settings as Windows holds it now. Qt keeps the
+// locale the user had when the program started; Region may since have
+// switched the format to another language's.
+QString UserLocaleInfo(LCTYPE type)
+{
+    wchar_t value[LOCALE_NAME_MAX_LENGTH] = {};
+    if (!GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, value, LOCALE_NAME_MAX_LENGTH))
+        return {};
+    return QString::fromWCharArray(value);
+}
+
+} // namespace
+#endif
+
 void ReadRegionalSettings()
 {
     const QLocale locale;
+#ifdef Q_OS_WIN
+    if (locale == QLocale::system()) {
+        calc::SetSeparators(AsciiSeparator(UserLocaleInfo(LOCALE_SDECIMAL), '.'),
+                            AsciiSeparator(UserLocaleInfo(LOCALE_STHOUSAND), ','));
+        return;
+    }
+#endif
     calc::SetSeparators(AsciiSeparator(locale.decimalPoint(), '.'),
                         AsciiSeparator(locale.groupSeparator(), ','));
 }
@@ -64,6 +96,26 @@ protected:
     }
 };
 
+#ifdef Q_OS_WIN
+// Windows tells every top-level window of a change of the regional settings
+// (WM_SETTINGCHANGE for "intl"); Qt passes it on to no one, so the
+// application gets the locale change it gets from the desktop elsewhere.
+class RegionalSettingsNotice : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const MSG *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_SETTINGCHANGE && msg->lParam &&
+            std::wcscmp(reinterpret_cast<const wchar_t *>(msg->lParam), L"intl") == 0)
+            QCoreApplication::postEvent(QCoreApplication::instance(),
+                                        new QEvent(QEvent::LocaleChange));
+        return false;
+    }
+};
+#endif
+
 } // namespace
 
 void FollowRegionalSettings()
@@ -73,5 +125,9 @@ void FollowRegionalSettings()
     if (!filter) {
         filter = new LocaleChangeFilter(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(filter);
+#ifdef Q_OS_WIN
+        static RegionalSettingsNotice notice;
+        QCoreApplication::instance()->installNativeEventFilter(&notice);
+#endif
     }
 }
