@@ -86,7 +86,7 @@ number() { # a number written with "." as the decimal separator, in the session'
 
 # The controls of a window where its layout places them: its boxes and
 # buttons, each "x y width height" (the line after the widget's name).
-layouts=$(cd "$here/../../resources" && pwd)
+layouts=$(cd "$here/../../windows/bridges" && pwd)
 load_layout() { # layout file name without .ui
     box=()
     local name geometry
