@@ -819,7 +819,11 @@ private slots:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(Program, {QStringLiteral("--help")});
+#ifdef Q_OS_WIN
+        QVERIFY(process.waitForFinished(20000)); // a start under Wine takes seconds of its own
+#else
         QVERIFY(process.waitForFinished(5000));
+#endif
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(help.startsWith(usage), qPrintable(help));
@@ -831,6 +835,9 @@ private slots:
 
     void shouldReportMissingDisplayInTheLanguage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows session always has its desktop to open");
+#endif
         QFETCH(QString, language);
         QVERIFY(MakeWindows(language));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
