@@ -765,6 +765,14 @@ private slots:
                                          << "Uso: ";
         QTest::newRow("untranslated") << "ja_JP.UTF-8"
                                       << "Usage: ";
+        QTest::newRow("Italian") << "it_IT.UTF-8"
+                                 << "Utilizzo: ";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8"
+                                              << "Uso: ";
+        QTest::newRow("Russian") << "ru_RU.UTF-8"
+                                 << "Использование: ";
+        QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                                 << "用法：";
     }
 #else
     // --help in the language of LANGUAGE, whatever the regional settings.
