@@ -336,7 +336,10 @@ private slots:
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.err), line);
+        // Qt's own warnings (Wine refusing a DPI awareness call, say) are Qt's.
+        QStringList said = QString::fromUtf8(run.err).split(u'\n');
+        said.removeIf([](const QString &l) { return l.startsWith(QLatin1String("qt.")); });
+        QCOMPARE(said.join(u'\n'), line);
     }
 
     // Each line names the fix: the package to install where a plugin is
