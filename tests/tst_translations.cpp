@@ -918,6 +918,42 @@ private slots:
         QCOMPARE(shown->accessibleName(), name);
     }
 
+    // A heading keeps its width where its text fits and grows to the right,
+    // its other edges kept, where it does not (Spanish "Puente de
+    // Wheatstone." measures wider under some font engines than the English
+    // heading's room); a self-sizing label takes its text's size, a picture
+    // keeps its place.
+    void shouldFitTheLabelsToTheirTexts_data()
+    {
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("drawnWidth");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("heading that fits") << false << "Hay bridge." << 400 << false;
+        QTest::newRow("heading too long") << false << "Puente de Wheatstone." << 40 << true;
+        QTest::newRow("picture") << false << "" << 10 << false;
+        QTest::newRow("self-sizing, too long") << true << "Puente de Wheatstone." << 40 << true;
+        QTest::newRow("self-sizing, too wide") << true << "R2" << 400 << true;
+    }
+
+    void shouldFitTheLabelsToTheirTexts()
+    {
+        QFETCH(bool, autoSize);
+        QFETCH(QString, text);
+        QFETCH(int, drawnWidth);
+        QFETCH(bool, fitted);
+        QWidget area;
+        QLabel label(text, &area);
+        label.setProperty("autoSize", autoSize);
+        const QRect drawn(10, 56, drawnWidth, 24);
+        label.setGeometry(drawn);
+        FitToText(&label);
+        QCOMPARE(label.pos(), drawn.topLeft());
+        QCOMPARE(label.width(), fitted ? label.sizeHint().width() : drawnWidth);
+        QCOMPARE(label.height(), autoSize ? label.sizeHint().height() : drawn.height());
+        QVERIFY(TextWidth(&label, text) <= label.contentsRect().width());
+    }
+
     // A button keeps the layout's place where its text fits; where it does
     // not, it grows to the left into the free space, its right edge kept.
     // Compared with English where the window has English's scale (a window
