@@ -127,9 +127,10 @@ QString MissingPluginLine(const QString &plugin, const QString &available)
 #ifdef Q_OS_WIN
     // The one plugin Windows needs comes with the program.
     if (plugin == QLatin1String("windows"))
-        return program + QStringLiteral("no window system plugin \"windows\": install "
-                                        "Quorvane again, its folder lacks "
-                                        "platforms\\qwindows.dll");
+        return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                      "no window system plugin \"windows\": "
+                                                      "install Quorvane again, its folder "
+                                                      "lacks platforms\\qwindows.dll"));
 #endif
     const WindowSystem *system = WindowSystemOf(plugin);
     if (system && system->package) {
@@ -175,9 +176,10 @@ QString FailureLine(const QString &fatal)
 #ifdef Q_OS_WIN
     const QString how =
         request.platform.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(request.how);
-    return program + QStringLiteral("cannot open the Windows desktop%1: start the program in a "
-                                    "user's desktop session, or set QT_QPA_PLATFORM=offscreen to "
-                                    "run without one")
+    return program + Translated(QT_TRANSLATE_NOOP("Display",
+                                                  "cannot open the Windows desktop%1: start the "
+                                                  "program in a user's desktop session, or set "
+                                                  "QT_QPA_PLATFORM=offscreen to run without one"))
                          .arg(how);
 #else
     // One window system asked for: only its own variable can help.

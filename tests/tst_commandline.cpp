@@ -66,7 +66,12 @@ Run RunToEnd(const QStringList &arguments, const QProcessEnvironment &environmen
     process.setProcessEnvironment(environment);
     process.start(program, arguments, ReadMode);
     Run run;
-    if (!process.waitForFinished(5000)) {
+#ifdef Q_OS_WIN
+    constexpr int limit = 20000; // a start under Wine takes seconds of its own
+#else
+    constexpr int limit = 5000;
+#endif
+    if (!process.waitForFinished(limit)) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -255,7 +260,10 @@ private slots:
         QTest::newRow("options after --") << QStringList{"--", "--new-window", "-x"};
         QTest::newRow("-reverse") << QStringList{"-reverse"};
         QTest::newRow("-style fusion") << QStringList{"-style", "fusion"};
+#ifndef Q_OS_WIN
+        // Windows tells a program idle by its windows' input queue.
         QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+#endif
         QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Bridges"};
     }
 
@@ -315,14 +323,23 @@ private slots:
         QFETCH(QString, line);
         QTemporaryDir runtime;
         QVERIFY(runtime.isValid());
-        const Run run =
-            RunToEnd(arguments, Environment({"LC_ALL", "LC_MESSAGES"},
-                                            {"QT_QPA_PLATFORM=offscreen", "LANGUAGE=" + language,
-                                             "LANG=C.UTF-8", "XDG_RUNTIME_DIR=" + runtime.path()}));
+#ifdef Q_OS_WIN
+        // The user's display language, as Wine takes it.
+        const QStringList chosen{"LANG=" + language};
+#else
+        const QStringList chosen{"LANGUAGE=" + language, "LANG=C.UTF-8"};
+#endif
+        const Run run = RunToEnd(
+            arguments, Environment({"LC_ALL", "LC_MESSAGES"},
+                                   QStringList{IdlePlatform, "XDG_RUNTIME_DIR=" + runtime.path()} +
+                                       chosen));
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(run.err), line);
+        // Qt's own warnings (Wine refusing a DPI awareness call, say) are Qt's.
+        QStringList said = QString::fromUtf8(run.err).split(u'\n');
+        said.removeIf([](const QString &l) { return l.startsWith(QLatin1String("qt.")); });
+        QCOMPARE(said.join(u'\n'), line);
     }
 
     // Each line names the fix: the package to install where a plugin is

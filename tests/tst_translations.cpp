@@ -822,6 +822,14 @@ private slots:
                                          << "Uso: ";
         QTest::newRow("untranslated") << "ja_JP.UTF-8"
                                       << "Usage: ";
+        QTest::newRow("Italian") << "it_IT.UTF-8"
+                                 << "Utilizzo: ";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8"
+                                              << "Uso: ";
+        QTest::newRow("Russian") << "ru_RU.UTF-8"
+                                 << "Использование: ";
+        QTest::newRow("Chinese") << "zh_CN.UTF-8"
+                                 << "用法：";
     }
 #else
     // --help in the language of LANGUAGE, whatever the regional settings.
@@ -876,7 +884,11 @@ private slots:
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(Program, {QStringLiteral("--help")});
+#ifdef Q_OS_WIN
+        QVERIFY(process.waitForFinished(20000)); // a start under Wine takes seconds of its own
+#else
         QVERIFY(process.waitForFinished(5000));
+#endif
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(help.startsWith(usage), qPrintable(help));
@@ -888,6 +900,9 @@ private slots:
 
     void shouldReportMissingDisplayInTheLanguage()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows session always has its desktop to open");
+#endif
         QFETCH(QString, language);
         QVERIFY(MakeWindows(language));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -968,6 +983,42 @@ private slots:
         QWidget *shown = Shown(language, window);
         QVERIFY(shown);
         QCOMPARE(shown->accessibleName(), name);
+    }
+
+    // A heading keeps its width where its text fits and grows to the right,
+    // its other edges kept, where it does not (Spanish "Puente de
+    // Wheatstone." measures wider under some font engines than the English
+    // heading's room); a self-sizing label takes its text's size, a picture
+    // keeps its place.
+    void shouldFitTheLabelsToTheirTexts_data()
+    {
+        QTest::addColumn<bool>("autoSize");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("drawnWidth");
+        QTest::addColumn<bool>("fitted");
+        QTest::newRow("heading that fits") << false << "Hay bridge." << 400 << false;
+        QTest::newRow("heading too long") << false << "Puente de Wheatstone." << 40 << true;
+        QTest::newRow("picture") << false << "" << 10 << false;
+        QTest::newRow("self-sizing, too long") << true << "Puente de Wheatstone." << 40 << true;
+        QTest::newRow("self-sizing, too wide") << true << "R2" << 400 << true;
+    }
+
+    void shouldFitTheLabelsToTheirTexts()
+    {
+        QFETCH(bool, autoSize);
+        QFETCH(QString, text);
+        QFETCH(int, drawnWidth);
+        QFETCH(bool, fitted);
+        QWidget area;
+        QLabel label(text, &area);
+        label.setProperty("autoSize", autoSize);
+        const QRect drawn(10, 56, drawnWidth, 24);
+        label.setGeometry(drawn);
+        FitToText(&label);
+        QCOMPARE(label.pos(), drawn.topLeft());
+        QCOMPARE(label.width(), fitted ? label.sizeHint().width() : drawnWidth);
+        QCOMPARE(label.height(), autoSize ? label.sizeHint().height() : drawn.height());
+        QVERIFY(TextWidth(&label, text) <= label.contentsRect().width());
     }
 
     // A button keeps the layout's place where its text fits; where it does

@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>kann die Anzeige nicht öffnen (%1): Setzen Sie DISPLAY (X11) oder WAYLAND_DISPLAY (Wayland) auf einen laufenden Anzeigeserver oder QT_QPA_PLATFORM=offscreen, um ohne Anzeige zu arbeiten</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>kein Fenstersystem-Plugin „windows“: Installieren Sie Quorvane erneut, in seinem Ordner fehlt platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>kann den Windows-Desktop nicht öffnen%1: Starten Sie das Programm in der Desktop-Sitzung eines Benutzers oder setzen Sie QT_QPA_PLATFORM=offscreen, um ohne Desktop zu arbeiten</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>no se puede abrir la pantalla (%1): haga que DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) apunte a un servidor de pantalla en ejecución, o use QT_QPA_PLATFORM=offscreen para trabajar sin pantalla</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>no hay ningún complemento de sistema de ventanas «windows»: vuelva a instalar Quorvane, a su carpeta le falta platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>no se puede abrir el escritorio de Windows%1: inicie el programa en la sesión de escritorio de un usuario, o use QT_QPA_PLATFORM=offscreen para trabajar sin escritorio</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

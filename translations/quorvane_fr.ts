@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>impossible d’ouvrir l’affichage (%1)&#xa0;: faites pointer DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) vers un serveur d’affichage en marche, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans affichage</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>aucun greffon de système de fenêtrage «&#xa0;windows&#xa0;»&#xa0;: réinstallez Quorvane, son dossier ne contient pas platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossible d’ouvrir le bureau Windows%1&#xa0;: lancez le programme dans la session de bureau d’un utilisateur, ou utilisez QT_QPA_PLATFORM=offscreen pour fonctionner sans bureau</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>impossibile aprire lo schermo (%1): imposta DISPLAY (X11) o WAYLAND_DISPLAY (Wayland) su un server grafico in esecuzione, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza schermo</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>nessun plugin del sistema a finestre «windows»: reinstalla Quorvane, nella sua cartella manca platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>impossibile aprire il desktop di Windows%1: avvia il programma nella sessione desktop di un utente, oppure usa QT_QPA_PLATFORM=offscreen per lavorare senza desktop</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

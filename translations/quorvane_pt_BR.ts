@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>não é possível abrir a tela (%1): aponte DISPLAY (X11) ou WAYLAND_DISPLAY (Wayland) para um servidor gráfico em execução, ou use QT_QPA_PLATFORM=offscreen para executar sem tela</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>nenhum plugin de sistema de janelas “windows”: instale o Quorvane novamente, falta platforms\qwindows.dll na pasta dele</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>não é possível abrir a área de trabalho do Windows%1: inicie o programa na sessão de área de trabalho de um usuário, ou use QT_QPA_PLATFORM=offscreen para executar sem área de trabalho</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>не удаётся открыть дисплей (%1): укажите в DISPLAY (X11) или WAYLAND_DISPLAY (Wayland) работающий сервер дисплея либо задайте QT_QPA_PLATFORM=offscreen для работы без дисплея</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>нет модуля оконной системы «windows»: установите Quorvane заново, в его папке нет platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>не удаётся открыть рабочий стол Windows%1: запустите программу в сеансе рабочего стола пользователя либо задайте QT_QPA_PLATFORM=offscreen для работы без рабочего стола</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

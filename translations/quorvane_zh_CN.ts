@@ -91,6 +91,14 @@
         <source>cannot open the display (%1): set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display server, or QT_QPA_PLATFORM=offscreen to run without one</source>
         <translation>无法打开显示（%1）：请将 DISPLAY（X11）或 WAYLAND_DISPLAY（Wayland）设为正在运行的显示服务器，或设置 QT_QPA_PLATFORM=offscreen 以无显示方式运行</translation>
     </message>
+    <message>
+        <source>no window system plugin &quot;windows&quot;: install Quorvane again, its folder lacks platforms\qwindows.dll</source>
+        <translation>没有窗口系统插件“windows”：请重新安装 Quorvane，其文件夹中缺少 platforms\qwindows.dll</translation>
+    </message>
+    <message>
+        <source>cannot open the Windows desktop%1: start the program in a user&apos;s desktop session, or set QT_QPA_PLATFORM=offscreen to run without one</source>
+        <translation>无法打开 Windows 桌面%1：请在用户的桌面会话中启动程序，或设置 QT_QPA_PLATFORM=offscreen 以无桌面方式运行</translation>
+    </message>
 </context>
 <context>
     <name>ReadParameters</name>

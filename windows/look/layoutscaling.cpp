@@ -309,6 +309,8 @@ void FitToText(QLabel *label)
 {
     if (label->property("autoSize").toBool())
         label->resize(label->sizeHint());
+    else if (!label->text().isEmpty() && label->sizeHint().width() > label->width())
+        label->resize(label->sizeHint().width(), label->height());
 }
 
 void ScaleToScreen(QWidget *window, QWidget *client)

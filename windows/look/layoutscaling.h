@@ -56,7 +56,8 @@ double FittingShare(const LayoutSize &layout, double densityScale, QMargins fram
 void ScaleToScreen(QWidget *window, QWidget *client);
 
 // A self-sizing label (the `autoSize` property) fitted to its text, its left
-// and top edges kept.
+// and top edges kept; a heading whose text needs more room than the layout
+// gives it grows to the right, and one that fits keeps its width.
 void FitToText(QLabel *label);
 
 // Chooses the typeface of the layouts, once the application object exists
