@@ -351,6 +351,19 @@ inline QString MenuItem(const QString &window)
     return fBridges->MenuItem(BridgeOf(window))->objectName();
 }
 
+// Each window's client area and menu bar as its layout draws them, in
+// layout pixels (menu bar 0: none).
+struct DrawnFrame {
+    const char *window;
+    QSize client;
+    int menuBar;
+};
+
+inline const DrawnFrame DrawnFrames[] = {
+    {"fBridges", {899, 716}, 25},  {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
+    {"fSchering", {1173, 715}, 0}, {"fWien", {1173, 715}, 0},
+};
+
 // The rows of a _data table whose first column is the window, for the
 // windows of the table or those given: once the rows are added, each of
 // those windows that got none fails the test, as a window the test does not

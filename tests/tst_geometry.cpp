@@ -61,19 +61,6 @@ QString Describe(const QString &name, const QRectF &r)
         .arg(r.height());
 }
 
-// ---- The frames: client area in design pixels and the menu bar's height.
-
-struct Frame {
-    const char *window;
-    QSize client;
-    int menuBar; // 0: none
-};
-
-const Frame Frames[] = {
-    {"fBridges", {899, 716}, 25},  {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
-    {"fSchering", {1173, 715}, 0}, {"fWien", {1173, 715}, 0},
-};
-
 // ---- Where each control stands, in design pixels.  A label sizes itself to
 // its text: only its left and top edges are fixed.
 
@@ -366,7 +353,7 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::addColumn<int>("menuBar");
         RowsPerWindow rows;
-        for (const Frame &frame : Frames)
+        for (const DrawnFrame &frame : DrawnFrames)
             rows.newRow(frame.window, frame.window) << frame.client << frame.menuBar;
     }
 
