@@ -51,15 +51,22 @@ use_main() {
     [[ -n $main ]] || main=$(xdotool search --sync --onlyvisible --name '^Quorvane$' | head -1)
     place "$main" 24
 }
-use_bridge() { # the bridge window: the other window of that title
-    local found
+use_bridge() { # the bridge window: the other window of that title, once it stands still
+    local found geometry settled=
     for _ in $(seq 50); do
-        found=$(xdotool search --onlyvisible --name '^Quorvane$' | grep -vx "$main" | tail -1 || true)
-        [[ -n $found ]] && break
-        sleep 0.2
+        # A window that goes while it is looked at is an X error for xdotool:
+        # look again.
+        found=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null | grep -vx "$main" | tail -1 || true)
+        if [[ -n $found ]] && geometry=$(xdotool getwindowgeometry --shell "$found" 2>/dev/null); then
+            # A window is placed again once it is first active.
+            [[ $geometry == "$settled" ]] && break
+            settled=$geometry
+        fi
+        sleep 0.3
     done
-    [[ -n $found ]] || { echo "FAIL: no bridge window"; exit 1; }
-    place "$found"
+    [[ -n $settled && $geometry == "$settled" ]] || { echo "FAIL: no bridge window"; exit 1; }
+    eval "$settled"
+    x0=$X y0=$Y above=0
 }
 click() { # x y width height, as the layout has them
     xdotool mousemove --sync $((x0 + $1 + $3 / 2)) $((y0 + above + $2 + $4 / 2)) click 1

@@ -76,6 +76,13 @@ struct DesignFont {
         font.setBold(bold);
         font.setItalic(italic);
         font.setUnderline(underline);
+#ifdef Q_OS_WIN
+        // Measured in fractional widths, as on the other platforms, where the
+        // layouts' texts were fitted: GDI's whole-pixel glyph widths make
+        // longer lines, and the Schering bridge's description one line
+        // longer than its box.  Qt draws these fonts with DirectWrite.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
         font.setResolveMask(QFont::AllPropertiesResolved);
         return font;
     }
