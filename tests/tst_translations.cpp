@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResource>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -392,6 +393,41 @@ private slots:
         }
         // Every window shows its heading, description and captions translated.
         QVERIFY2(translated >= 10, qPrintable(QString::number(translated)));
+    }
+
+    // A translated window shows no sentence in English: a text of more than
+    // three words shown as the English window shows it is one the catalogue
+    // left untranslated (a unit, "OK" or a formula may stay as it is).
+    void shouldShowNoSentenceInEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const QString &language : TranslatedLanguages())
+            for (const QString &name : WindowNames())
+                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
+                    << language << QString(name);
+    }
+
+    void shouldShowNoSentenceInEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        const Texts texts = TextsOf(shown);
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+        auto words = [](const QString &text) {
+            qsizetype n = 0;
+            for (auto match = word.globalMatch(text); match.hasNext(); match.next())
+                ++n;
+            return n;
+        };
+        const Texts &englishTexts = english[window];
+        QStringList left;
+        for (auto text = englishTexts.cbegin(); text != englishTexts.cend(); ++text)
+            if (texts.value(text.key()) == text.value() && words(text.value()) > 3)
+                left << text.key() + QStringLiteral(": ") + text.value();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
 
     void shouldFitEveryTextInItsControl_data() { AddLanguageWindowRows(); }
