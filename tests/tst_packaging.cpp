@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a system shows of the program before it runs: the desktop entry, the
-// metainfo (as the build configures it, screenshot sizes filled in), the
-// manual page and the package's description name every bridge of the table,
-// the metainfo shows every window's screenshot at the size of its picture,
-// and the texts that count the bridges count those of the table.  All in
-// English; the catalogues' test sees to the translations.
+// What a system shows of the program before its windows: the desktop entry,
+// the metainfo (as the build configures it, screenshot sizes filled in), the
+// manual page, the package's description and --help name every bridge of
+// the table, the metainfo shows every window's screenshot at the size of its
+// picture, and the texts that count the bridges count those of the table.
+// All in English; the catalogues' tests see to the translations.
 
 #include "testsupport.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -130,6 +131,16 @@ QString PackageDescription()
     return match.captured(1).simplified();
 }
 
+// What the program prints for --help, in English (the test's environment).
+QString Help()
+{
+    QProcess program;
+    program.start(QStringLiteral(QUORVANE_BINARY), {QStringLiteral("--help")});
+    if (!program.waitForFinished() || program.exitCode() != 0)
+        qFatal("quorvane --help failed");
+    return QString::fromUtf8(program.readAllStandardOutput()).simplified();
+}
+
 QString NumberWord(qsizetype n)
 {
     static const char *const words[] = {"no",    "one",   "two",  "three", "four",   "five",  "six",
@@ -148,6 +159,7 @@ private slots:
         PrepareApplication();
         CreateWindows();
         metainfo = ReadMetainfo();
+        help = Help();
     }
 
     void cleanupTestCase() { DestroyWindows(); }
@@ -173,8 +185,9 @@ private slots:
             row("desktop entry's keywords") << keywords << "^" + name + "$";
             row("metainfo's list") << metainfo.items << "^" + name + " bridge: ";
             row("manual page's list") << headings << "\\b" + name + " bridge\\b";
-            // "a Maxwell or Hay bridge": the name as a word of its own.
+            // "a Maxwell or Hay bridge", "Maxwell, Hay, ...": the name as a word.
             row("package's description") << QStringList{package} << "\\b" + name + "\\b";
+            row("--help") << QStringList{help} << "\\b" + name + "\\b";
         }
     }
 
@@ -211,33 +224,34 @@ private slots:
     void shouldCountTheBridgesOfTheTable_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("counted");
+        QTest::addColumn<QString>("counting");
         QTest::addColumn<qsizetype>("count");
         const QString page =
             Contents(SourceFile(QStringLiteral("packaging/quorvane.1.in"))).simplified();
         const qsizetype all = WindowNames().size();
-        QTest::newRow("metainfo") << metainfo.description << "measurement bridges" << all;
-        QTest::newRow("manual page") << page << "measurement bridges" << all;
+        const QString measurement = QStringLiteral("\\bthe (\\w+) measurement bridges");
+        QTest::newRow("metainfo") << metainfo.description << measurement << all;
+        QTest::newRow("manual page") << page << measurement << all;
         // The main window's bridge is the one for direct current.
         QTest::newRow("manual page, windows of the Bridge menu")
-            << page << "alternating-current bridges" << BridgeWindowNames().size();
+            << page << "\\bthe (\\w+) alternating-current bridges" << BridgeWindowNames().size();
+        QTest::newRow("--help") << help << "\\bfor (\\w+) measurement bridges" << all;
     }
 
     void shouldCountTheBridgesOfTheTable()
     {
         QFETCH(QString, text);
-        QFETCH(QString, counted);
+        QFETCH(QString, counting);
         QFETCH(qsizetype, count);
         const QRegularExpressionMatch match =
-            QRegularExpression("\\bthe (\\w+) " + counted,
-                               QRegularExpression::CaseInsensitiveOption)
-                .match(text);
-        QVERIFY2(match.hasMatch(), qPrintable("no count of the " + counted));
+            QRegularExpression(counting, QRegularExpression::CaseInsensitiveOption).match(text);
+        QVERIFY2(match.hasMatch(), qPrintable("no count: " + counting));
         QCOMPARE(match.captured(1).toLower(), NumberWord(count));
     }
 
 private:
     Metainfo metainfo;
+    QString help;
 };
 
 QTEST_MAIN(TestPackaging)
