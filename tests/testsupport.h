@@ -465,5 +465,7 @@ inline bool StartWindows()
     ReadRegionalSettings();
     CreateWindows();
     fBridges->show();
-    return QTest::qWaitForWindowActive(fBridges);
+    // Under Wine on a busy machine the first window can take longer than
+    // Qt's default five seconds to become active.
+    return QTest::qWaitForWindowActive(fBridges, 30000);
 }

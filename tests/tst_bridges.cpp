@@ -66,6 +66,14 @@ SeenDialog AnswerDialog(Action action, QMessageBox::StandardButton answer = QMes
 
 } // namespace
 
+// AddressSanitizer makes the program several times slower, the more so on a
+// busy machine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int SanitizerSlowdown = 5;
+#else
+constexpr int SanitizerSlowdown = 1;
+#endif
+
 class TestBridges : public QObject {
     Q_OBJECT
 
@@ -259,7 +267,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         const SeenDialog seen = AnswerDialog([] { Click(fBridges, "btCalc"); });
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 1000 * SanitizerSlowdown,
+                 qPrintable(QString::number(clock.elapsed())));
         QVERIFY(seen.shown);
         QVERIFY(seen.text.size() < 400);
         QVERIFY(seen.text.isValidUtf16());

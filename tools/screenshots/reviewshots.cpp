@@ -4,7 +4,7 @@
 // reviewshots FOLDER
 //
 // Everything a reader of a translation sees, in the desktop's language, as
-// pictures in FOLDER: the five windows with example values calculated, every
+// pictures in FOLDER: every window with example values calculated, every
 // menu and submenu open, the About box, the "Input error" dialog and the
 // unexpected-error dialog. For a native speaker's review of the texts
 // (scripts/review-screenshots.sh).

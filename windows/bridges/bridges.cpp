@@ -17,6 +17,8 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
+
 using calc::Components;
 using calc::Quantity;
 using calc::Unknowns;
@@ -90,56 +92,45 @@ AcBridgeWindow *TfBridges::Window(const Bridge &bridge)
 
 void TfBridges::GroupOptions()
 {
-    // Each item carries its value. Each group checks its chosen item and
-    // clears the others; choosing the checked item again keeps its mark and
-    // still runs the group's handler.
-    struct Group {
-        std::vector<std::pair<QAction *, QVariant>> items;
-        void (TfBridges::*handler)(QAction *item);
+    // Each group checks its chosen item and clears the others; choosing the
+    // checked item again keeps its mark and still runs its handler.
+    const std::vector<std::pair<QAction *, QVariant>> groups[] = {
+        {{ui->mOptionsRKiloOhm, calc::ResistanceUnits.large.factor},
+         {ui->mOptionsROhm, calc::ResistanceUnits.small.factor}},
+        {{ui->mOptionsCMicro, calc::CapacitanceUnits.large.factor},
+         {ui->mOptionsCNano, calc::CapacitanceUnits.small.factor}},
+        {{ui->mOptionsLHenry, calc::InductanceUnits.large.factor},
+         {ui->mOptionsLMilliHenry, calc::InductanceUnits.small.factor}},
+        {{ui->mOptionsDecimals0, 0},
+         {ui->mOptionsDecimals1, 1},
+         {ui->mOptionsDecimals2, 2},
+         {ui->mOptionsDecimals3, 3}},
     };
-    const Group groups[] = {
-        {{{ui->mOptionsRKiloOhm, calc::ResistanceUnits.large.factor},
-          {ui->mOptionsROhm, calc::ResistanceUnits.small.factor}},
-         &TfBridges::mOptionsRClick},
-        {{{ui->mOptionsCMicro, calc::CapacitanceUnits.large.factor},
-          {ui->mOptionsCNano, calc::CapacitanceUnits.small.factor}},
-         &TfBridges::mOptionsCClick},
-        {{{ui->mOptionsLHenry, calc::InductanceUnits.large.factor},
-          {ui->mOptionsLMilliHenry, calc::InductanceUnits.small.factor}},
-         &TfBridges::mOptionsLClick},
-        {{{ui->mOptionsDecimals0, 0},
-          {ui->mOptionsDecimals1, 1},
-          {ui->mOptionsDecimals2, 2},
-          {ui->mOptionsDecimals3, 3}},
-         &TfBridges::mOptionsDecimalsClick},
-    };
-    for (const auto &[items, handler] : groups) {
+    for (const auto &items : groups) {
         auto *group = new QActionGroup(this);
         for (const auto &[item, value] : items) {
             item->setData(value);
             group->addAction(item);
         }
-        connect(group, &QActionGroup::triggered, this, [this, handler](QAction *item) {
-            RunHandler(this, [&] { (this->*handler)(item); });
-        });
     }
 }
 
 void TfBridges::ConnectHandlers()
 {
-    // The main window's own bridge is reset by its item, every other one
-    // opened.
-    for (const Bridge &bridge : Bridges()) {
-        if (!bridge.makeWindow) {
-            connect(MenuItem(bridge), &QAction::triggered, this,
-                    Guarded(this, &TfBridges::mBridgeWheatstoneClick));
-            continue;
-        }
-        connect(MenuItem(bridge), &QAction::triggered, this,
-                [this, &bridge] { RunHandler(this, [&] { OpenBridge(bridge); }); });
-    }
+    for (const Bridge &bridge : Bridges())
+        connect(MenuItem(bridge), &QAction::triggered, this, Guarded(this, bridge.handler));
     const std::pair<QAction *, void (TfBridges::*)()> menuHandlers[] = {
         {ui->mBridgeExit, &TfBridges::mBridgeExitClick},
+        {ui->mOptionsRKiloOhm, &TfBridges::mOptionsRKiloOhmClick},
+        {ui->mOptionsROhm, &TfBridges::mOptionsROhmClick},
+        {ui->mOptionsCMicro, &TfBridges::mOptionsCMicroClick},
+        {ui->mOptionsCNano, &TfBridges::mOptionsCNanoClick},
+        {ui->mOptionsLHenry, &TfBridges::mOptionsLHenryClick},
+        {ui->mOptionsLMilliHenry, &TfBridges::mOptionsLMilliHenryClick},
+        {ui->mOptionsDecimals0, &TfBridges::mOptionsDecimals0Click},
+        {ui->mOptionsDecimals1, &TfBridges::mOptionsDecimals1Click},
+        {ui->mOptionsDecimals2, &TfBridges::mOptionsDecimals2Click},
+        {ui->mOptionsDecimals3, &TfBridges::mOptionsDecimals3Click},
         {ui->mOptionsKeepInput, &TfBridges::mOptionsKeepInputClick},
         {ui->mHelpAbout, &TfBridges::mHelpAboutClick},
     };
@@ -169,8 +160,29 @@ void TfBridges::mBridgeWheatstoneClick()
     panel->Reset();
 }
 
-void TfBridges::OpenBridge(const Bridge &bridge)
+void TfBridges::mBridgeMaxwellClick()
 {
+    OpenBridge(&Ui::TfBridges::mBridgeMaxwell);
+}
+
+void TfBridges::mBridgeHayClick()
+{
+    OpenBridge(&Ui::TfBridges::mBridgeHay);
+}
+
+void TfBridges::mBridgeScheringClick()
+{
+    OpenBridge(&Ui::TfBridges::mBridgeSchering);
+}
+
+void TfBridges::mBridgeWienClick()
+{
+    OpenBridge(&Ui::TfBridges::mBridgeWien);
+}
+
+void TfBridges::OpenBridge(QAction *Ui::TfBridges::*item)
+{
+    const Bridge &bridge = *std::ranges::find(Bridges(), item, &Bridge::menuItem);
     AcBridgeWindow &window = *Window(bridge);
     window.HandOver(settings);
     // Transient for the main window, so that every window system keeps it
@@ -189,34 +201,69 @@ void TfBridges::mBridgeExitClick()
     close();
 }
 
-void TfBridges::SetUnit(Quantity quantity, double factor)
+void TfBridges::SetUnit(Quantity quantity, const QAction *item)
 {
     (quantity == Quantity::Resistance    ? settings.Factors.resistance
      : quantity == Quantity::Capacitance ? settings.Factors.capacitance
-                                         : settings.Factors.inductance) = factor;
+                                         : settings.Factors.inductance) = item->data().toDouble();
     panel->HandOver(settings);
     panel->FollowUnit(quantity);
 }
 
-void TfBridges::mOptionsRClick(QAction *item)
-{
-    SetUnit(Quantity::Resistance, item->data().toDouble());
-}
-
-void TfBridges::mOptionsCClick(QAction *item)
-{
-    SetUnit(Quantity::Capacitance, item->data().toDouble());
-}
-
-void TfBridges::mOptionsLClick(QAction *item)
-{
-    SetUnit(Quantity::Inductance, item->data().toDouble());
-}
-
-void TfBridges::mOptionsDecimalsClick(QAction *item)
+void TfBridges::SetDecimals(const QAction *item)
 {
     settings.Decimals = item->data().toInt();
     panel->HandOver(settings);
+}
+
+void TfBridges::mOptionsRKiloOhmClick()
+{
+    SetUnit(Quantity::Resistance, ui->mOptionsRKiloOhm);
+}
+
+void TfBridges::mOptionsROhmClick()
+{
+    SetUnit(Quantity::Resistance, ui->mOptionsROhm);
+}
+
+void TfBridges::mOptionsCMicroClick()
+{
+    SetUnit(Quantity::Capacitance, ui->mOptionsCMicro);
+}
+
+void TfBridges::mOptionsCNanoClick()
+{
+    SetUnit(Quantity::Capacitance, ui->mOptionsCNano);
+}
+
+void TfBridges::mOptionsLHenryClick()
+{
+    SetUnit(Quantity::Inductance, ui->mOptionsLHenry);
+}
+
+void TfBridges::mOptionsLMilliHenryClick()
+{
+    SetUnit(Quantity::Inductance, ui->mOptionsLMilliHenry);
+}
+
+void TfBridges::mOptionsDecimals0Click()
+{
+    SetDecimals(ui->mOptionsDecimals0);
+}
+
+void TfBridges::mOptionsDecimals1Click()
+{
+    SetDecimals(ui->mOptionsDecimals1);
+}
+
+void TfBridges::mOptionsDecimals2Click()
+{
+    SetDecimals(ui->mOptionsDecimals2);
+}
+
+void TfBridges::mOptionsDecimals3Click()
+{
+    SetDecimals(ui->mOptionsDecimals3);
 }
 
 void TfBridges::mOptionsKeepInputClick()

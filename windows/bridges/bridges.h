@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class AcBridgeWindow;
@@ -38,14 +39,24 @@ public:
 private slots:
     void FormCreate();
     void FormActivate();
+    // The "Bridge" menu's items, each named in its bridge's row.
     void mBridgeWheatstoneClick();
+    void mBridgeMaxwellClick();
+    void mBridgeHayClick();
+    void mBridgeScheringClick();
+    void mBridgeWienClick();
     void mBridgeExitClick();
-    // One handler a group of the Options menu, reading the chosen item's
-    // value.
-    void mOptionsRClick(QAction *item);
-    void mOptionsCClick(QAction *item);
-    void mOptionsLClick(QAction *item);
-    void mOptionsDecimalsClick(QAction *item);
+    // The Options menu's items, each carrying its value.
+    void mOptionsRKiloOhmClick();
+    void mOptionsROhmClick();
+    void mOptionsCMicroClick();
+    void mOptionsCNanoClick();
+    void mOptionsLHenryClick();
+    void mOptionsLMilliHenryClick();
+    void mOptionsDecimals0Click();
+    void mOptionsDecimals1Click();
+    void mOptionsDecimals2Click();
+    void mOptionsDecimals3Click();
     void mOptionsKeepInputClick();
     void mHelpAboutClick();
     void btCalcClick();
@@ -53,15 +64,19 @@ private slots:
 private:
     void ConnectHandlers();
     void GroupOptions();
-    // A unit of `quantity` chosen: the settings take it, and the boxes of
-    // that quantity follow.
-    void SetUnit(calc::Quantity quantity, double factor);
+    // The unit `item` carries chosen for `quantity`: the settings take it,
+    // and the boxes of that quantity follow.
+    void SetUnit(calc::Quantity quantity, const QAction *item);
+    void SetDecimals(const QAction *item);
     // A screen reader names the window by its bridge, the text of the menu
     // item that opens it; the visible title is the program's.
     void NameAfterMenuItem(QWidget &window, const Bridge &bridge) const;
-    // Hands the settings over and shows the bridge's window modally until it
-    // closes.
-    void OpenBridge(const Bridge &bridge);
+    // Hands the settings over and shows the window of the bridge whose item
+    // that is modally until it closes.
+    void OpenBridge(QAction *Ui::TfBridges::*item);
+
+    // The table names each item's handler.
+    friend std::span<const Bridge> Bridges();
 
     std::unique_ptr<Ui::TfBridges> ui;
     BridgeSettings settings{};

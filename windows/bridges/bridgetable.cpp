@@ -3,6 +3,7 @@
 
 #include "bridgetable.h"
 
+#include "bridges.h"
 #include "bridgewindow.h"
 #include "ui_bridges.h"
 #include "ui_hay.h"
@@ -110,55 +111,59 @@ private:
     }
 };
 
-// The main window's boxes are its own (TfBridges::WheatstoneBoxes).
-const std::array BridgeTable{
-    Bridge{.window = "fBridges",
-           .menuItem = &Ui::TfBridges::mBridgeWheatstone,
-           .picture = ":/pictures/wheatstone.jpg",
-           .formula = calc::WheatstoneBridge,
-           .firstBoxOptional = false,
-           .squaredFormulas = false,
-           .unitFollowing = UnitFollowing::WhenChosen,
-           .makeWindow = nullptr},
-    Bridge{.window = "fMaxwell",
-           .menuItem = &Ui::TfBridges::mBridgeMaxwell,
-           .picture = ":/pictures/maxwell.jpg",
-           .formula = calc::MaxwellBridge,
-           .firstBoxOptional = true,
-           .squaredFormulas = false,
-           .unitFollowing = UnitFollowing::WhenActivated,
-           .makeWindow = Make<TfMaxwell>},
-    Bridge{.window = "fHay",
-           .menuItem = &Ui::TfBridges::mBridgeHay,
-           .picture = ":/pictures/hay.jpg",
-           .formula = calc::HayBridge,
-           .firstBoxOptional = false,
-           .squaredFormulas = true,
-           .unitFollowing = UnitFollowing::WhenActivated,
-           .makeWindow = Make<TfHay>},
-    Bridge{.window = "fSchering",
-           .menuItem = &Ui::TfBridges::mBridgeSchering,
-           .picture = ":/pictures/schering.jpg",
-           .formula = calc::ScheringBridge,
-           .firstBoxOptional = true,
-           .squaredFormulas = false,
-           .unitFollowing = UnitFollowing::WhenActivated,
-           .makeWindow = Make<TfSchering>},
-    Bridge{.window = "fWien",
-           .menuItem = &Ui::TfBridges::mBridgeWien,
-           .picture = ":/pictures/wien.jpg",
-           .formula = calc::WienBridge,
-           .firstBoxOptional = false,
-           .squaredFormulas = false,
-           .unitFollowing = UnitFollowing::WhenActivated,
-           .makeWindow = Make<TfWien>},
-};
-
 } // namespace
 
 std::span<const Bridge> Bridges()
 {
-    return BridgeTable;
+    // The main window's boxes are its own (TfBridges::WheatstoneBoxes).
+    static const std::array table{
+        Bridge{.window = "fBridges",
+               .menuItem = &Ui::TfBridges::mBridgeWheatstone,
+               .handler = &TfBridges::mBridgeWheatstoneClick,
+               .picture = ":/pictures/wheatstone.jpg",
+               .formula = calc::WheatstoneBridge,
+               .firstBoxOptional = false,
+               .squaredFormulas = false,
+               .unitFollowing = UnitFollowing::WhenChosen,
+               .makeWindow = nullptr},
+        Bridge{.window = "fMaxwell",
+               .menuItem = &Ui::TfBridges::mBridgeMaxwell,
+               .handler = &TfBridges::mBridgeMaxwellClick,
+               .picture = ":/pictures/maxwell.jpg",
+               .formula = calc::MaxwellBridge,
+               .firstBoxOptional = true,
+               .squaredFormulas = false,
+               .unitFollowing = UnitFollowing::WhenActivated,
+               .makeWindow = Make<TfMaxwell>},
+        Bridge{.window = "fHay",
+               .menuItem = &Ui::TfBridges::mBridgeHay,
+               .handler = &TfBridges::mBridgeHayClick,
+               .picture = ":/pictures/hay.jpg",
+               .formula = calc::HayBridge,
+               .firstBoxOptional = false,
+               .squaredFormulas = true,
+               .unitFollowing = UnitFollowing::WhenActivated,
+               .makeWindow = Make<TfHay>},
+        Bridge{.window = "fSchering",
+               .menuItem = &Ui::TfBridges::mBridgeSchering,
+               .handler = &TfBridges::mBridgeScheringClick,
+               .picture = ":/pictures/schering.jpg",
+               .formula = calc::ScheringBridge,
+               .firstBoxOptional = true,
+               .squaredFormulas = false,
+               .unitFollowing = UnitFollowing::WhenActivated,
+               .makeWindow = Make<TfSchering>},
+        Bridge{.window = "fWien",
+               .menuItem = &Ui::TfBridges::mBridgeWien,
+               .handler = &TfBridges::mBridgeWienClick,
+               .picture = ":/pictures/wien.jpg",
+               .formula = calc::WienBridge,
+               .firstBoxOptional = false,
+               .squaredFormulas = false,
+               .unitFollowing = UnitFollowing::WhenActivated,
+               .makeWindow = Make<TfWien>},
+    };
+    return table;
 }
 
 #include "bridgetable.moc"

@@ -16,6 +16,7 @@
 
 class AcBridgeWindow;
 class QAction;
+class TfBridges;
 namespace Ui {
 class TfBridges;
 }
@@ -30,6 +31,8 @@ struct Bridge {
     // The object name of its window, and its item in the "Bridge" menu.
     const char *window;
     QAction *Ui::TfBridges::*menuItem;
+    // The main window's handler of that item.
+    void (TfBridges::*handler)();
     // Its circuit picture, drawn for 120 ppi, with the drawing at twice the
     // size beside it (LargePicture) and one per language that names its
     // instrument otherwise.
