@@ -47,8 +47,8 @@ QString DesktopValue(const QString &key)
     return match.captured(1);
 }
 
-// A bridge's name as its item in the "Bridge" menu gives it: "Maxwell" of
-// "&Maxwell bridge".
+// A bridge's name as its item in the "Bridge" menu gives it: the item's text
+// without its menu letter and the word "bridge".
 QString NameOf(const QString &window)
 {
     QString text = fBridges->MenuItem(BridgeOf(window))->text().remove(QLatin1Char('&'));
@@ -185,7 +185,7 @@ private slots:
             row("desktop entry's keywords") << keywords << "^" + name + "$";
             row("metainfo's list") << metainfo.items << "^" + name + " bridge: ";
             row("manual page's list") << headings << "\\b" + name + " bridge\\b";
-            // "a Maxwell or Hay bridge", "Maxwell, Hay, ...": the name as a word.
+            // Named in a sentence or in a list: the name as a word.
             row("package's description") << QStringList{package} << "\\b" + name + "\\b";
             row("--help") << QStringList{help} << "\\b" + name + "\\b";
         }
