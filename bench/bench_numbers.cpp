@@ -11,7 +11,8 @@
 //
 // Usage: bench_numbers [google benchmark flags]
 
-#include "calcutils.h"
+#include "numberreading.h"
+#include "numberwriting.h"
 
 #include <benchmark/benchmark.h>
 

@@ -43,11 +43,12 @@
 // The platform: QT_QPA_PLATFORM if it is set, else the X server in DISPLAY
 // (Xvfb, say) if that is set, else offscreen.
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
+#include "bridges/bridgetable.h"
 #include "commandline.h"
 #include "display.h"
-#include "programicon.h"
+#include "look/programicon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -335,8 +336,10 @@ int RunProfile(int &argc, char **argv)
     steps.Mark("fBridges->show()");
     QApplication::exec();
     steps.Mark("first frame painted (event loop)");
-    mainWindow.BridgeWindow<TfMaxwell>();
-    steps.Mark("TfMaxwell, made at its first opening");
+    const Bridge &first = *std::find_if(Bridges().begin(), Bridges().end(),
+                                        [](const Bridge &bridge) { return bridge.makeWindow; });
+    mainWindow.Window(first);
+    steps.Mark((std::string(first.window) + ", made at its first opening").c_str());
 
     // With everything loaded: what decoding and resampling one picture costs
     // on its own (QImage bypasses the pixmap cache).
@@ -346,10 +349,9 @@ int RunProfile(int &argc, char **argv)
     double decodeMs = 0;
     double scaleMs = 0;
     double convertMs = 0;
-    const char *pictures[] = {"wheatstone", "maxwell", "hay", "schering", "wien"};
-    for (const char *picture : pictures) {
+    for (const Bridge &bridge : Bridges()) {
         Clock::time_point t = Clock::now();
-        const QImage image(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(picture)));
+        const QImage image(QString::fromLatin1(bridge.picture));
         decodeMs += MsSince(t);
         t = Clock::now();
         const QPixmap pixmap = QPixmap::fromImage(image);
@@ -362,9 +364,9 @@ int RunProfile(int &argc, char **argv)
     steps.Print();
     std::printf("\nlogical DPI %.1f, scale factor %.3f, pictures 600x460 -> %dx%d\n",
                 fBridges->screen()->logicalDotsPerInch(), factor, target.width(), target.height());
-    std::printf("warm, 5 pictures: JPEG decode %.2f ms, QImage->QPixmap %.2f ms, smooth resample "
-                "%.2f ms\n",
-                decodeMs, convertMs, scaleMs);
+    std::printf("warm, %zu pictures: JPEG decode %.2f ms, QImage->QPixmap %.2f ms, smooth "
+                "resample %.2f ms\n",
+                Bridges().size(), decodeMs, convertMs, scaleMs);
     std::printf("font families %lld, application font \"%s\"\n",
                 static_cast<long long>(families.size()), qPrintable(QApplication::font().family()));
     std::fflush(nullptr);

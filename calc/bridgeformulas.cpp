@@ -3,7 +3,7 @@
 
 #include "bridgeformulas.h"
 
-#include "calcutils.h"
+#include "checkedarithmetic.h"
 
 namespace calc {
 

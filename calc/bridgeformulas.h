@@ -3,7 +3,7 @@
 
 #pragma once
 
-// The balance formulas of the five bridges.  Each takes the known component
+// The balance formulas of the bridges.  Each takes the known component
 // values in the chosen units, brings them into ohms and farads, computes in
 // its own fixed order of operations, one rounding each, and gives the
 // unknowns back in the chosen units.  Arithmetic errors raise calc::CalcError.

@@ -21,6 +21,7 @@
 // multiplication n times, each step checked, then 1 / r for negative n; and
 // nothing but calc's own errors is ever thrown.
 
+#include "checkedarithmetic.h"
 #include "fuzzsupport.h"
 #include "model.h"
 

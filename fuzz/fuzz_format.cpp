@@ -44,6 +44,9 @@
 
 #include "fuzzsupport.h"
 #include "model.h"
+#include "numberreading.h"
+#include "numberwriting.h"
+#include "separators.h"
 
 #include <cfloat>
 #include <cmath>

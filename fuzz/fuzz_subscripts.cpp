@@ -17,6 +17,7 @@
 
 #include "fuzzsupport.h"
 #include "model.h"
+#include "subscripts.h"
 
 #include <cstddef>
 #include <cstdint>

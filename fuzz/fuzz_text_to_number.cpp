@@ -24,6 +24,8 @@
 
 #include "fuzzsupport.h"
 #include "model.h"
+#include "numberreading.h"
+#include "separators.h"
 
 #include <charconv>
 #include <cstddef>

@@ -9,7 +9,7 @@
 // the routines may raise.  Anything thrown that is not one of calc's error
 // classes, exactly, is itself a finding.
 
-#include "calcutils.h"
+#include "calcerror.h"
 
 #include <bit>
 #include <cmath>

@@ -4,7 +4,7 @@
 // The model's reader and writers.  Decimal conversions go through glibc:
 // strtod (correctly rounded, subnormals and overflow included) for reading and
 // printf's %e (exact digits, ties to even in the default rounding mode) for
-// writing, so that no code path is shared with calcutils.cpp.
+// writing, so that no code path is shared with the number routines.
 
 #include "model.h"
 

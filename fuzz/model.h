@@ -4,7 +4,7 @@
 #pragma once
 
 // An independent model of the number routines, written for the fuzz targets
-// from the documented behaviour and not from calcutils.cpp.  It rests on other
+// from the documented behaviour and not from the number routines.  It rests on other
 // machinery than the routines do: glibc's strtod and printf (both exact) for
 // the decimal conversions, and the processor's IEEE 754 exception flags for
 // the checked arithmetic.  The targets compare calc's routines against it.

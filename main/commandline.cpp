@@ -3,8 +3,8 @@
 
 #include "commandline.h"
 
+#include "app/languages.h"
 #include "console.h"
-#include "languages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 #include "display.h"
 
+#include "app/languages.h"
 #include "console.h"
-#include "languages.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Prints what a screen reader finds in the five windows over AT-SPI.
+"""Prints what a screen reader finds in the program's windows over AT-SPI.
 
 Run it in the desktop session of a running Quorvane started with
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 (Debian: at-spi2-core, python3-pyatspi).
-It lists every object of the main window, then opens each bridge window from
-the "Bridge" menu, lists it and closes it again; at the end it counts the
-edit boxes and pictures without a name, the labels that label a box and
+It lists every object of the main window, then opens each bridge window that
+the "Bridge" menu lists, lists it and closes it again; at the end it counts
+the edit boxes and pictures without a name, the labels that label a box and
 the focusable objects without a name.
 """
 
@@ -17,7 +17,6 @@ import time
 
 import pyatspi
 
-BRIDGES = ["Maxwell bridge", "Hay bridge", "Schering bridge", "Wien bridge"]
 EDIT_ROLES = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT}
 
 
@@ -106,6 +105,17 @@ def windows(app):
     return [w for w in app if w is not None]
 
 
+def bridge_windows(main_window):
+    """The items of the "Bridge" menu that open a window: all but the first,
+    the main window's own bridge, and the last, "Exit"."""
+    for node in walk(main_window):
+        items = [child.name for child in node
+                 if child is not None and child.getRole() == pyatspi.ROLE_MENU_ITEM]
+        if node.name == "Bridge" and items:
+            return items[1:-1]
+    sys.exit("no \"Bridge\" menu")
+
+
 def press(node):
     actions = node.queryAction()
     actions.doAction(0)
@@ -116,7 +126,7 @@ def main():
     counts = Counts()
     main_window = windows(app)[0]
     dump(main_window, counts)
-    for bridge in BRIDGES:
+    for bridge in bridge_windows(main_window):
         item = find(main_window, pyatspi.ROLE_MENU_ITEM, bridge)
         # Showing the window modally may hold the answer back until it is
         # closed, so the item is chosen from another process.

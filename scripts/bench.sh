@@ -10,7 +10,7 @@
 #                  <= 1.10x memory), and one run timed step by step.
 # The start-up comparison runs on the offscreen platform, and once more on
 # the X server in DISPLAY (Xvfb, say) when that is set; BENCH_XVFB=1 starts
-# a private Xvfb at 120 dpi through xvfb-run for that second run when
+# a private Xvfb at 120 dpi (scripts/xvfb.sh) for that second run when
 # DISPLAY is unset.
 #
 # Usage: scripts/bench.sh [start-up runs, default 30]
@@ -43,14 +43,12 @@ if [ -n "${DISPLAY:-}" ]; then
     echo
     echo "=== Start-up, X server at DISPLAY=$DISPLAY"
     env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" empty
-elif [ "${BENCH_XVFB:-0}" = 1 ] && command -v xvfb-run >/dev/null; then
+elif [ "${BENCH_XVFB:-0}" = 1 ] && command -v Xvfb >/dev/null && command -v xrdb >/dev/null; then
     echo
-    echo "=== Start-up, Xvfb (xvfb-run) at 120 dpi"
-    # -noreset: a desktop's X server does not start afresh whenever its last
-    # client leaves, so this one does not either between the runs. Xft.dpi
-    # (through xrdb, where installed) gives Qt the layouts' own density.
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1920x1200x24 -noreset" sh -c '
-        if command -v xrdb >/dev/null; then echo "Xft.dpi: 120" | xrdb -nocpp -merge; fi
-        exec "$0" compare "$1" empty' "$build/bench/bench_startup" "$runs"
+    echo "=== Start-up, Xvfb at 120 dpi"
+    # shellcheck source=scripts/xvfb.sh
+    source "$root/scripts/xvfb.sh"
+    trap stop_xvfb EXIT
+    start_xvfb 1920x1200 120
+    env -u QT_QPA_PLATFORM "$build/bench/bench_startup" compare "$runs" empty
 fi

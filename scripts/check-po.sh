@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the gettext catalogues in po/ are up to date with the desktop
 # entry, the metainfo and the manual page, and complete: scripts/update-po.sh,
-# run into a scratch copy, must change nothing, and msgfmt must find every
-# message translated, none fuzzy.
+# run into a scratch copy, must change nothing, msgfmt must find every
+# message translated, none fuzzy, and no sentence may be left in English.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -22,6 +22,31 @@ for po in "$root"/po/*.po "$root"/po/man/*.po; do
     statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1)
     if [[ "$statistics" == *fuzzy* || "$statistics" == *untranslated* ]]; then
         echo "check-po: ${po#"$root"/}: $statistics" >&2
+        status=1
+    fi
+done
+# A message of more than three words whose translation is the English text
+# itself is one the translator has not reached (a name, a unit or an option
+# may stay as it is).
+for po in "$root"/po/*.po "$root"/po/man/*.po; do
+    english=$(awk '
+        function flush(copy) {
+            copy = id
+            if (id != "" && id == str && gsub(/[A-Za-z][A-Za-z]+/, "&", copy) > 3)
+                print "    " id
+            id = ""; str = ""; part = ""
+        }
+        /^msgid "/ { flush(); part = "id"; sub(/^msgid "/, ""); sub(/"$/, ""); id = $0; next }
+        /^msgstr "/ { part = "str"; sub(/^msgstr "/, ""); sub(/"$/, ""); str = $0; next }
+        /^"/ {
+            sub(/^"/, ""); sub(/"$/, "")
+            if (part == "id") id = id $0; else if (part == "str") str = str $0
+            next
+        }
+        { part = "" }
+        END { flush() }' "$po")
+    if [[ -n "$english" ]]; then
+        printf 'check-po: %s: left in English:\n%s\n' "${po#"$root"/}" "$english" >&2
         status=1
     fi
 done

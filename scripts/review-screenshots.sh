@@ -6,15 +6,14 @@
 # settings, at 120 and 192 dpi, under Xvfb with the openbox window manager,
 # into OUTPUT_DIR/<dpi>dpi/<language>/.
 #
-# Usage: scripts/review-screenshots.sh OUTPUT_DIR [BUILD_DIR] [DISPLAY_NUMBER]
+# Usage: scripts/review-screenshots.sh OUTPUT_DIR [BUILD_DIR]
 #   BUILD_DIR       configured build directory (default: build)
-#   DISPLAY_NUMBER  X display for the virtual screens (default: 98)
 # Needs the Debian packages xvfb, openbox and x11-xserver-utils.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [[ $# -lt 1 ]]; then
-    echo "usage: scripts/review-screenshots.sh OUTPUT_DIR [BUILD_DIR] [DISPLAY_NUMBER]" >&2
+    echo "usage: scripts/review-screenshots.sh OUTPUT_DIR [BUILD_DIR]" >&2
     exit 2
 fi
 out="$1"
@@ -23,7 +22,6 @@ case "$build" in
     /*) ;;
     *) build="$root/$build" ;;
 esac
-display="${3:-98}"
 
 for command in Xvfb openbox xrdb; do
     if ! command -v "$command" >/dev/null; then
@@ -35,26 +33,20 @@ done
 cmake --build "$build" --target reviewshots
 tool="$build/tools/screenshots/reviewshots"
 
-server=""
 manager=""
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 stop_screen() {
     [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
     manager=""
-    server=""
+    stop_xvfb
 }
 trap stop_screen EXIT
 
 # start_screen WIDTHxHEIGHT DPI
 start_screen() {
-    Xvfb ":$display" -screen 0 "$1x24" -dpi "$2" -nolisten tcp -noreset &
-    server=$!
-    for _ in $(seq 50); do
-        DISPLAY=":$display" xrdb -query >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    echo "Xft.dpi: $2" | DISPLAY=":$display" xrdb -nocpp -merge
-    DISPLAY=":$display" openbox >/dev/null 2>&1 &
+    start_xvfb "$1" "$2"
+    openbox >/dev/null 2>&1 &
     manager=$!
     sleep 1
 }
@@ -70,7 +62,7 @@ regional_settings() {
 for dpi in 120 192; do
     start_screen 1920x1200 "$dpi"
     while read -r language; do
-        DISPLAY=":$display" LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
+        LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
             "$tool" "$out/${dpi}dpi/$language"
         echo "$out/${dpi}dpi/$language: $(ls "$out/${dpi}dpi/$language" | wc -l) pictures"
     done < <(grep '^[a-z]' "$root/po/LINGUAS")

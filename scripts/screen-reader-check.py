@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Plays key sequences through Quorvane's five windows and checks what Orca said.
+"""Plays key sequences through Quorvane's windows and checks what Orca said.
 
 Started by scripts/screen-reader-check.sh inside its private desktop, with the
 file the speech server writes every spoken text to and the program's process
@@ -54,7 +54,7 @@ def menu(*moves):
 # The steps: what is done, the keys, and the phrases that must be heard.
 # The main window starts with kilohms, microfarads, millihenries, 3 decimals
 # and "Keep input values" on; R1 gets the focus.
-STEPS = [
+FIRST_STEPS = [
     ("main window opens", [], ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
     ("R1 = 10000, Tab to R2", type_text("10000") + key("Tab"), ["Resistance R2, kilohms"]),
     ("R2 = 10000, Tab to R3", type_text("10000") + key("Tab"), ["Resistance R3, kilohms"]),
@@ -76,55 +76,83 @@ STEPS = [
     ("nanofarads", key("Down"), ["nanofarads", "not checked"]),
     ("close the menus", key("Escape", "Escape", "Escape"),
      ["Resistance R1, kilohms text 10000"]),
+]
+
+# Each bridge window, by its item in the "Bridge" menu: what must be heard
+# besides its name once it is opened, the steps in it, and what must be
+# heard once it is closed with Alt+F4.  It is opened through the menu from
+# F10 unless its own steps open it ("open").
+BRIDGE_STEPS = {
     # Maxwell: R4 = R2 R3 / R1 and L4 = C1 R2 R3.
-    # Alt and a menu's letter, then an item's letter, with names spoken
-    # without the letters' marks.
-    ("Alt+B opens Bridge", with_alt("b"), ["Wheatstone bridge"]),
-    ("M opens the Maxwell bridge", key("m"), ["Maxwell bridge dialog", "Frequency f, hertz"]),
-    ("Maxwell R2", key("Tab"), ["Resistance R2, kilohms"]),
-    ("Maxwell R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
-    ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
-    ("Maxwell C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
-    ("Maxwell Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4: 0.5 kilohms", "Inductance L4: 1000 millihenries"]),
-    ("close the Maxwell bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms text 10000"]),
-    ("open the Hay bridge", menu("Down", "Down", "Down", "Return"),
-     ["Hay bridge dialog", "Frequency f, hertz"]),
-    ("Hay R2", type_text("1000") + key("Tab"), ["Resistance R2, kilohms"]),
-    ("Hay R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
-    ("Hay R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
-    ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
-    ("Hay Calculate", type_text("1") + key("Tab", "space"),
-     ["Resistance R4: 0.975 kilohms", "Inductance L4: 24.705 millihenries"]),
-    ("Hay formula for R4", click("Formula for R4") + key("KP_Enter"),
-     ["R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by the sum "
-      "of 1 and the product of omega squared, R1 squared and C1 squared"]),
-    ("close the Hay bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
-    ("open the Schering bridge", menu("Down", "Down", "Down", "Down", "Return"),
-     ["Schering bridge dialog", "Frequency f, hertz"]),
+    "Maxwell bridge": {
+        # Alt and a menu's letter, then an item's letter, with names spoken
+        # without the letters' marks.
+        "open": [
+            ("Alt+B opens Bridge", with_alt("b"), ["Wheatstone bridge"]),
+            ("M opens the Maxwell bridge", key("m"),
+             ["Maxwell bridge dialog", "Frequency f, hertz"]),
+        ],
+        "steps": [
+            ("Maxwell R2", key("Tab"), ["Resistance R2, kilohms"]),
+            ("Maxwell R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+            ("Maxwell R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+            ("Maxwell C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
+            ("Maxwell Calculate", type_text("1") + key("Tab", "space"),
+             ["Resistance R4: 0.5 kilohms", "Inductance L4: 1000 millihenries"]),
+        ],
+        "closed": ["Wheatstone bridge frame", "Resistance R1, kilohms text 10000"],
+    },
+    "Hay bridge": {
+        "opened": ["Frequency f, hertz"],
+        "steps": [
+            ("Hay R2", type_text("1000") + key("Tab"), ["Resistance R2, kilohms"]),
+            ("Hay R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+            ("Hay R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+            ("Hay C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
+            ("Hay Calculate", type_text("1") + key("Tab", "space"),
+             ["Resistance R4: 0.975 kilohms", "Inductance L4: 24.705 millihenries"]),
+            ("Hay formula for R4", click("Formula for R4") + key("KP_Enter"),
+             ["R4 equals omega squared times C1 squared times R1 times R2 times R3, divided by "
+              "the sum of 1 and the product of omega squared, R1 squared and C1 squared"]),
+        ],
+        "closed": ["Wheatstone bridge frame"],
+    },
     # Schering: C4 = R1 C3 / R2 and R4 = C1 R2 / C3.
-    ("Schering R2", key("Tab"), ["Resistance R2, kilohms"]),
-    ("Schering C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
-    ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
-    ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
-    ("Schering Calculate", type_text("1") + key("Tab", "space"),
-     ["Capacitance C4: 2 microfarads", "Resistance R4: 1 kilohm"]),
-    ("close the Schering bridge", key("alt+F4"), ["Wheatstone bridge frame"]),
-    ("open the Wien bridge", menu("Down", "Down", "Down", "Down", "Down", "Return"),
-     ["Wien bridge dialog", "Resistance R2, kilohms"]),
-    ("Wien R4", type_text("2") + key("Tab"), ["Resistance R4, kilohms"]),
-    ("Wien C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
-    ("Wien C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
-    ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
-    ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
-    ("Wien Calculate", type_text("1") + key("Tab", "space"), ["Frequency f: 159.155 hertz"]),
-    # The formula as written, f = 1 / [2 pi sqrt(R1 R3 C1 C3)], with its
-    # denominator grouped: Orca speaks nothing for a box a click gives the
-    # focus, and tells what has the focus on "Where am I" (keypad Enter).
-    ("Wien formula", click("Formula") + key("KP_Enter"),
-     ["f equals 1 divided by the product of 2 pi and the square root of the product of "
-      "R1, R3, C1 and C3"]),
-    ("close the Wien bridge", key("alt+F4"), ["Wheatstone bridge frame", "Resistance R1, kilohms"]),
+    "Schering bridge": {
+        "opened": ["Frequency f, hertz"],
+        "steps": [
+            ("Schering R2", key("Tab"), ["Resistance R2, kilohms"]),
+            ("Schering C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
+            ("Schering R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+            ("Schering C1", type_text("2") + key("Tab"), ["Capacitance C1, microfarads"]),
+            ("Schering Calculate", type_text("1") + key("Tab", "space"),
+             ["Capacitance C4: 2 microfarads", "Resistance R4: 1 kilohm"]),
+        ],
+        "closed": ["Wheatstone bridge frame"],
+    },
+    "Wien bridge": {
+        "opened": ["Resistance R2, kilohms"],
+        "steps": [
+            ("Wien R4", type_text("2") + key("Tab"), ["Resistance R4, kilohms"]),
+            ("Wien C1", type_text("1") + key("Tab"), ["Capacitance C1, microfarads"]),
+            ("Wien C3", type_text("1") + key("Tab"), ["Capacitance C3, microfarads"]),
+            ("Wien R1", type_text("1") + key("Tab"), ["Resistance R1, kilohms"]),
+            ("Wien R3", type_text("1") + key("Tab"), ["Resistance R3, kilohms"]),
+            ("Wien Calculate", type_text("1") + key("Tab", "space"),
+             ["Frequency f: 159.155 hertz"]),
+            # The formula as written, f = 1 / [2 pi sqrt(R1 R3 C1 C3)], with its
+            # denominator grouped: Orca speaks nothing for a box a click gives
+            # the focus, and tells what has the focus on "Where am I" (keypad
+            # Enter).
+            ("Wien formula", click("Formula") + key("KP_Enter"),
+             ["f equals 1 divided by the product of 2 pi and the square root of the product "
+              "of R1, R3, C1 and C3"]),
+        ],
+        "closed": ["Wheatstone bridge frame", "Resistance R1, kilohms"],
+    },
+}
+
+LAST_STEPS = [
     # A result in exponent form is heard with its sign: 10000 * 1E-6 / 10000;
     # Enter in the box calculates, and the results are heard there too.
     ("R3 = 0.000001, Enter", key("Tab", "Tab", "ctrl+a") + type_text("0.000001") +
@@ -139,6 +167,49 @@ STEPS = [
      ["Input error", "Missing parameter value!"]),
     ("dismiss the error", key("Return"), ["Resistance R1, kilohms"]),
 ]
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def bridge_windows():
+    """The items of the program's "Bridge" menu that open a window: all but
+    the first, the main window's own bridge, and the last, "Exit"."""
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or "quorvane" not in app.name:
+                continue
+            for node in walk(app):
+                items = [child.name for child in node
+                         if child is not None and child.getRole() == pyatspi.ROLE_MENU_ITEM]
+                if node.name == "Bridge" and items:
+                    return items[1:-1]
+        time.sleep(0.1)
+    return []
+
+
+def steps_through(bridges):
+    """The steps through the main window, each bridge window of the menu
+    (opened from F10 with Down onto "Bridge" and one Down per item before
+    it, where its steps do not open it) and the main window again; and the
+    bridges without steps here, or here but not in the menu."""
+    steps = list(FIRST_STEPS)
+    for index, name in enumerate(bridges):
+        if name not in BRIDGE_STEPS:
+            continue
+        bridge = BRIDGE_STEPS[name]
+        steps += bridge.get("open") or [
+            ("open the " + name, menu(*["Down"] * (index + 2), "Return"),
+             [name + " dialog"] + bridge["opened"])]
+        steps += bridge["steps"]
+        steps.append(("close the " + name, key("alt+F4"), bridge["closed"]))
+    unchecked = [name for name in bridges if name not in BRIDGE_STEPS]
+    unchecked += [name for name in BRIDGE_STEPS if name not in bridges]
+    return steps + LAST_STEPS, unchecked
 
 
 def spoken_size():
@@ -236,7 +307,11 @@ def running():
 def main():
     failures = 0
     started = time.monotonic()
-    for number, (what, actions, phrases) in enumerate(STEPS):
+    steps, unchecked = steps_through(bridge_windows())
+    for name in unchecked:
+        print("FAIL  %r: in the \"Bridge\" menu or here, not in both" % name)
+        failures += 1
+    for number, (what, actions, phrases) in enumerate(steps):
         if not running():
             print("FAIL  the program ended before step %r" % what)
             return failures + 1
@@ -261,7 +336,7 @@ def main():
             print("%s  %-28s %-36r heard: %s" % ("PASS" if ok else "FAIL", what, phrase, said))
             failures += 0 if ok else 1
     print("%d of %d phrases not heard (%.0f s)" % (
-        failures, sum(len(step[2]) for step in STEPS), time.monotonic() - started))
+        failures, sum(len(step[2]) for step in steps), time.monotonic() - started))
     return failures
 
 

@@ -4,7 +4,7 @@
 # Listens to Quorvane through a real screen reader: starts a private headless
 # desktop (Xvfb, a D-Bus session bus, the AT-SPI bus, openbox), a speech
 # server whose only voice writes every spoken text to a file, and Orca; then
-# starts the program, plays key sequences through its five windows and
+# starts the program, plays key sequences through its windows and
 # compares what Orca said with the phrases a listener must hear
 # (scripts/screen-reader-check.py).  Prints each phrase as PASS or FAIL and
 # exits non-zero if one is missing.
@@ -96,12 +96,10 @@ if ! flock -n 9; then
 fi
 
 work=$(mktemp -d)
-xvfb=
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 finish() {
-    if [[ -n "$xvfb" ]]; then
-        kill "$xvfb" 2>/dev/null || true
-        wait "$xvfb" 2>/dev/null || true
-    fi
+    stop_xvfb
     if [[ -n "${QUORVANE_SR_KEEP:-}" ]]; then
         echo "screen-reader-check: logs in $work" >&2
     else
@@ -150,18 +148,6 @@ touch "$work/spoken.txt"
 # Orca's own settings: speech on, nothing asked at start.
 mkdir -p "$XDG_DATA_HOME/orca"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/log/xvfb.log" 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-done
-if [[ ! -s "$work/display" ]]; then
-    echo "screen-reader-check: Xvfb did not start" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb 1280x1024 "" "$work/log/xvfb.log"
 
 timeout 240 dbus-run-session -- "$0" --in-session "$work" "$program"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's screenshots of all five windows, each with example values
-# calculated, under Xvfb with the openbox window manager:
+# Takes the README's screenshots of every window of the program (as
+# windowshot --list names them), each with example values calculated, under
+# Xvfb with the openbox window manager:
 #   docs/192dpi-*-window.png  on a 1920 x 1200 screen at 192 dpi (Xft.dpi: 192);
 #   docs/dark-*-window.png    at 120 dpi with a dark palette, set the way a
 #                             user of a desktop without Qt settings of its own
@@ -16,9 +17,8 @@
 #                             1920 x 1200 screen at 120 dpi.
 # It also prints where each window stands on the screen.
 #
-# Usage: scripts/screenshots.sh [BUILD_DIR] [DISPLAY_NUMBER]
+# Usage: scripts/screenshots.sh [BUILD_DIR]
 #   BUILD_DIR       configured build directory (default: build)
-#   DISPLAY_NUMBER  X display for the virtual screens (default: 99)
 # Needs the Debian packages xvfb, openbox, x11-xserver-utils and qt6ct;
 # optipng, when installed, shrinks the pictures losslessly.
 set -euo pipefail
@@ -29,7 +29,6 @@ case "$build" in
     /*) ;;
     *) build="$root/$build" ;;
 esac
-display="${2:-99}"
 docs="$root/docs"
 
 for command in Xvfb openbox xrdb qt6ct; do
@@ -43,36 +42,31 @@ cmake --build "$build" --target windowshot
 tool="$build/tools/screenshots/windowshot"
 
 settings="$(mktemp -d)"
-server=""
 manager=""
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 
 stop_screen() {
     [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
-    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null || true
     manager=""
-    server=""
+    stop_xvfb
 }
 trap 'stop_screen; rm -rf "$settings"' EXIT
 
 # start_screen WIDTHxHEIGHT DPI
 start_screen() {
-    Xvfb ":$display" -screen 0 "$1x24" -dpi "$2" -nolisten tcp -noreset &
-    server=$!
-    for _ in $(seq 50); do
-        DISPLAY=":$display" xrdb -query >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    echo "Xft.dpi: $2" | DISPLAY=":$display" xrdb -nocpp -merge
-    DISPLAY=":$display" openbox >/dev/null 2>&1 &
+    start_xvfb "$1" "$2"
+    openbox >/dev/null 2>&1 &
     manager=$!
     sleep 1
 }
 
-windows=(fBridges:main fMaxwell:maxwell fHay:hay fSchering:schering fWien:wien)
+# object name:screenshot name, for each window the program has.
+mapfile -t windows < <("$tool" --list | tr ' ' ':')
 
 start_screen 1920x1200 192
 for entry in "${windows[@]}"; do
-    DISPLAY=":$display" "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
+    "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
 done
 stop_screen
 
@@ -89,7 +83,7 @@ general="Liberation Sans,9,-1,5,50,0,0,0,0,0"
 CONF
 start_screen 1920x1200 120
 for entry in "${windows[@]}"; do
-    DISPLAY=":$display" XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
+    XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
         "$tool" "${entry%%:*}" "$docs/dark-${entry#*:}-window.png"
 done
 stop_screen
@@ -104,7 +98,7 @@ regional_settings() {
 start_screen 1920x1200 120
 while read -r language; do
     for entry in "${windows[@]}"; do
-        DISPLAY=":$display" LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
+        LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
             "$tool" "${entry%%:*}" "$docs/$language-${entry#*:}-window.png"
     done
 done < <(grep '^[a-z]' "$root/po/LINGUAS")

@@ -23,27 +23,18 @@ done
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-server=""
 compositor=""
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
 cleanup() {
     [[ -n "$compositor" ]] && kill "$compositor" 2>/dev/null && wait "$compositor" 2>/dev/null
-    [[ -n "$server" ]] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    stop_xvfb
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 
-display=90
-while [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >"$runtime/xvfb.log" 2>&1 &
-server=$!
-for _ in $(seq 100); do
-    [[ -S /tmp/.X11-unix/X$display ]] && break
-    sleep 0.1
-done
-
-DISPLAY=":$display" XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so \
+start_xvfb 1920x1200 "" "$runtime/xvfb.log"
+XDG_RUNTIME_DIR="$runtime" weston --backend=x11-backend.so \
     --socket=quorvane --width=1900 --height=1150 --idle-time=0 >"$runtime/weston.log" 2>&1 &
 compositor=$!
 for _ in $(seq 100); do
@@ -90,7 +81,9 @@ read -r windows parented < <(awk '
         match($0, /xdg_toplevel@[0-9]+/); delete open[substr($0, RSTART, RLENGTH)]
     }
     END { print windows + 0, parented + 0 }' "$runtime/protocol.log")
-rows=4
+# As many rows as the test has: one for each bridge window.
+rows=$(QT_QPA_PLATFORM=offscreen "$build/tests/tst_acbridges" -datatags 2>/dev/null |
+    grep -c " shouldStandAboveTheWindowItCameFrom ")
 if ((windows == 4 * rows && parented == 3 * rows)); then
     echo "PASS  set_parent for every bridge window and dialog ($parented of $windows windows)"
 else

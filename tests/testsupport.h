@@ -7,9 +7,11 @@
 // timer, failing a test at once when a box opens that it did not expect, typing and pasting into
 // boxes by object name, choosing menu items, and running actions while a bridge window is shown.
 
-#include "application.h"
-#include "bridges.h"
-#include "regionalsettings.h"
+#include "app/application.h"
+#include "app/regionalsettings.h"
+#include "bridges/bridges.h"
+#include "bridges/bridgetable.h"
+#include "bridges/bridgewindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,13 +20,16 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -212,16 +217,49 @@ inline void Click(QWidget *window, const char *button)
     QTest::mouseClick(Find<QAbstractButton>(window, button), Qt::LeftButton);
 }
 
-// The object names of the five windows, in their fixed order.
-inline constexpr const char *WindowObjectNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering",
-                                                    "fWien"};
+// The bridge of a window of the table, by the window's object name.
+inline const Bridge &BridgeOf(const QString &window)
+{
+    for (const Bridge &bridge : Bridges())
+        if (window == QLatin1String(bridge.window))
+            return bridge;
+    qFatal("no window named %s", qPrintable(window));
+}
 
-// A "window" column with a row for each of the five windows.
+// The object names of the windows of the table, in its order: the main
+// window's first.
+inline QStringList WindowNames()
+{
+    QStringList names;
+    for (const Bridge &bridge : Bridges())
+        names << bridge.window;
+    return names;
+}
+
+// The bridge windows' names, in the order of the "Bridge" menu.
+inline QStringList BridgeWindowNames()
+{
+    QStringList names;
+    for (const Bridge &bridge : Bridges())
+        if (bridge.makeWindow)
+            names << bridge.window;
+    return names;
+}
+
+// A "window" column with a row for each window of the table.
 inline void AddRowPerWindow()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : WindowObjectNames)
-        QTest::newRow(name) << QString(name);
+    for (const QString &name : WindowNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// A "window" column with a row for each bridge window.
+inline void AddRowPerBridgeWindow()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString &name : BridgeWindowNames())
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 // The main window of the test, made as at start-up; the bridge windows come
@@ -245,63 +283,114 @@ inline void DestroyWindows()
     MainWindow().reset();
 }
 
-// One of the five windows by its object name, a bridge window created the
-// first time it is asked for; or nothing.
-inline QWidget *NamedWindow(const QString &name)
-{
-    if (!fBridges)
-        return nullptr;
-    if (name == fBridges->objectName())
-        return fBridges;
-    return fBridges->BridgeWindow(name);
-}
-
+// A bridge window by its object name, made the first time it is asked for.
 inline AcBridgeWindow *BridgeWindow(const QString &name)
 {
-    return fBridges->BridgeWindow(name);
+    AcBridgeWindow *window = fBridges->Window(BridgeOf(name));
+    if (!window)
+        qFatal("%s is not a bridge window", qPrintable(name));
+    return window;
 }
 
-// The description of one of the five windows by its object name.
-inline const BridgeDescription &DescriptionOf(const QString &name)
+// One of the windows by its object name, a bridge window made the first
+// time it is asked for.
+inline QWidget *NamedWindow(const QString &name)
 {
-    if (name == WheatstoneDescription.windowName)
-        return WheatstoneDescription;
-    for (const BridgeDescription *description : AcBridgeDescriptions)
-        if (name == description->windowName)
-            return *description;
-    qFatal("no window named %s", qPrintable(name));
+    if (name == fBridges->objectName())
+        return fBridges;
+    return BridgeWindow(name);
 }
 
-// The four bridge windows by object name, in the order of the "Bridge" menu.
-inline QStringList BridgeWindowNames()
+// A value box of a window as its panel has it.
+struct TestBox {
+    QString name;
+    calc::Quantity quantity;
+    bool input;
+};
+
+// A window's value boxes in InputEdits order: the inputs, then the results.
+// Read from the windows, which are made for it where none exist (in a
+// _data function).
+inline const std::vector<TestBox> &BoxesOf(const QString &window)
+{
+    static QMap<QString, std::vector<TestBox>> read;
+    if (!read.contains(window)) {
+        std::unique_ptr<TfBridges> made;
+        if (!fBridges)
+            made = std::make_unique<TfBridges>();
+        const Bridge &bridge = BridgeOf(window);
+        const BridgePanel &panel =
+            bridge.makeWindow ? fBridges->Window(bridge)->Panel() : fBridges->Panel();
+        std::vector<TestBox> boxes;
+        for (const ValueBox &box : panel.Boxes())
+            boxes.push_back({box.edit->objectName(), box.quantity, box.known != nullptr});
+        read.insert(window, boxes);
+    }
+    return read[window];
+}
+
+// A window's value boxes by name, in InputEdits order.
+inline QStringList ValueBoxesOf(const QString &window)
 {
     QStringList names;
-    for (const BridgeDescription *description : AcBridgeDescriptions)
-        names << description->windowName;
+    for (const TestBox &box : BoxesOf(window))
+        names << box.name;
     return names;
 }
 
-// A "window" column with a row for each of the four bridge windows.
-inline void AddRowPerBridgeWindow()
+// N: the number of a window's inputs, which come first.
+inline int InputCountOf(const QString &window)
 {
-    QTest::addColumn<QString>("window");
-    for (const QString &name : BridgeWindowNames())
-        QTest::newRow(qPrintable(name)) << name;
+    const std::vector<TestBox> &boxes = BoxesOf(window);
+    return int(std::count_if(boxes.begin(), boxes.end(), [](const TestBox &b) { return b.input; }));
 }
 
-// A window's value boxes in InputEdits order.
-inline QStringList ValueBoxesOf(const QString &name)
-{
-    QStringList boxes;
-    for (const BoxRow &box : DescriptionOf(name).boxes)
-        boxes << box.name;
-    return boxes;
-}
-
+// A window's item in the "Bridge" menu.
 inline QString MenuItem(const QString &window)
 {
-    return "mBridge" + window.mid(1);
+    return fBridges->MenuItem(BridgeOf(window))->objectName();
 }
+
+// Each window's client area and menu bar as its layout draws them, in
+// layout pixels (menu bar 0: none).
+struct DrawnFrame {
+    const char *window;
+    QSize client;
+    int menuBar;
+};
+
+inline const DrawnFrame DrawnFrames[] = {
+    {"fBridges", {899, 716}, 25},  {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
+    {"fSchering", {1173, 715}, 0}, {"fWien", {1173, 715}, 0},
+};
+
+// The rows of a _data table whose first column is the window, for the
+// windows of the table or those given: once the rows are added, each of
+// those windows that got none fails the test, as a window the test does not
+// check.
+class RowsPerWindow {
+public:
+    explicit RowsPerWindow(QStringList windows = WindowNames()) : windows(std::move(windows)) {}
+    RowsPerWindow(const RowsPerWindow &) = delete;
+    RowsPerWindow &operator=(const RowsPerWindow &) = delete;
+    ~RowsPerWindow()
+    {
+        for (const QString &window : windows)
+            if (!covered.contains(window))
+                QTest::qFail(qPrintable(window + " has no rows in this test's table"), __FILE__,
+                             __LINE__);
+    }
+
+    QTestData &newRow(const char *name, const QString &window)
+    {
+        covered << window;
+        return QTest::newRow(name) << window;
+    }
+
+private:
+    QStringList windows;
+    QStringList covered;
+};
 
 // Notes that a window has been activated; the window's activation handler
 // has run by the time the event has been delivered.
@@ -349,12 +438,12 @@ inline void WhileShown(const QString &name, const std::function<void(QDialog *)>
     QVERIFY(!window->isVisible());
 }
 
-// Runs `actions` in one of the five windows as the user finds it: the main
+// Runs `actions` in one of the windows as the user finds it: the main
 // window as it is, a bridge window opened from the menu, so that its
 // activation has taken over the units.
 inline void InWindow(const QString &name, const std::function<void(QWidget *)> &actions)
 {
-    if (name == "fBridges")
+    if (name == fBridges->objectName())
         actions(fBridges);
     else
         WhileShown(name, actions);
@@ -364,11 +453,11 @@ inline void InWindow(const QString &name, const std::function<void(QWidget *)> &
 // menu hands them over, for tests that show the windows without the menu.
 inline void HandOverDefaults()
 {
-    for (const BridgeDescription *description : AcBridgeDescriptions)
-        BridgeWindow(description->windowName)->HandOver({1000, 1e-6, 0.001, 3, true});
+    for (const QString &name : BridgeWindowNames())
+        BridgeWindow(name)->HandOver({{1000, 1e-6, 0.001}, 3, true});
 }
 
-// The fixture of every window test: English separators, the five windows
+// The fixture of every window test: English separators, the windows
 // created as at start-up and the main window shown and active.
 inline bool StartWindows()
 {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The four AC bridge windows driven from the main window's menu: the
+// The bridge windows driven from the main window's menu: the
 // hand-over of the settings, activation, "Calculate" and "Close".
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "testsupport.h"
 
 #include <QDialog>
@@ -53,34 +53,31 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Texts>("texts");
-        QTest::newRow("fMaxwell") << "fMaxwell"
-                                  << Texts{
-                                         {"edFormula", "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"},
-                                         {"laR1", "Resistance R₁"},
-                                         {"laC1", "Capacitance C₁"},
-                                         {"laL4", "Inductance L₄"},
-                                         {"laF", "Frequency f"},
-                                         {"laUR1", "kΩ"},
-                                         {"laUC1", "µF"},
-                                         {"laUL4", "mH"},
-                                         {"laUF", "Hz"}};
-        QTest::newRow("fHay") << "fHay"
-                              << Texts{{"edFormula",
-                                        "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"},
-                                       {"edFormula2", "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"},
-                                       {"laR2", "Resistance R₂"},
-                                       {"laL4", "Inductance L₄"}};
-        QTest::newRow("fSchering")
-            << "fSchering"
+        RowsPerWindow rows(BridgeWindowNames());
+        rows.newRow("fMaxwell", "fMaxwell")
+            << Texts{{"edFormula", "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"},
+                     {"laR1", "Resistance R₁"},
+                     {"laC1", "Capacitance C₁"},
+                     {"laL4", "Inductance L₄"},
+                     {"laF", "Frequency f"},
+                     {"laUR1", "kΩ"},
+                     {"laUC1", "µF"},
+                     {"laUL4", "mH"},
+                     {"laUF", "Hz"}};
+        rows.newRow("fHay", "fHay")
+            << Texts{{"edFormula", "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"},
+                     {"edFormula2", "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"},
+                     {"laR2", "Resistance R₂"},
+                     {"laL4", "Inductance L₄"}};
+        rows.newRow("fSchering", "fSchering")
             << Texts{{"edFormula", "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"},
                      {"laC3", "Capacitance C₃"},
                      {"laC4", "Capacitance C₄"},
                      {"laUC4", "µF"}};
-        QTest::newRow("fWien") << "fWien"
-                               << Texts{{"edFormula", "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"},
-                                        {"laR3", "Resistance R₃"},
-                                        {"laC1", "Capacitance C₁"},
-                                        {"laUR4", "kΩ"}};
+        rows.newRow("fWien", "fWien") << Texts{{"edFormula", "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"},
+                                               {"laR3", "Resistance R₃"},
+                                               {"laC1", "Capacitance C₁"},
+                                               {"laUR4", "kΩ"}};
     }
 
     void shouldCreateHiddenWindowsWithSubscripts()
@@ -101,31 +98,32 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<Texts>("results");
+        RowsPerWindow rows(BridgeWindowNames());
         const Texts maxwell{
             {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
-        QTest::newRow("Maxwell") << "fMaxwell" << QStringList{} << maxwell
-                                 << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        rows.newRow("Maxwell", "fMaxwell")
+            << QStringList{} << maxwell << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         Texts withFrequency = maxwell;
         withFrequency["edF"] = "50";
-        QTest::newRow("Maxwell with frequency") << "fMaxwell" << QStringList{} << withFrequency
-                                                << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
-        QTest::newRow("Maxwell in henry") << "fMaxwell" << QStringList{"mOptionsLHenry"} << maxwell
-                                          << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
-        QTest::newRow("Maxwell in ohm") << "fMaxwell" << QStringList{"mOptionsROhm"}
-                                        << Texts{{"edF", ""},
-                                                 {"edR2", "1000"},
-                                                 {"edR3", "1000"},
-                                                 {"edR1", "2000"},
-                                                 {"edC1", "1"}}
-                                        << Texts{{"edL4", "1000"}, {"edR4", "500"}};
+        rows.newRow("Maxwell with frequency", "fMaxwell")
+            << QStringList{} << withFrequency << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        rows.newRow("Maxwell in henry", "fMaxwell")
+            << QStringList{"mOptionsLHenry"} << maxwell << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
+        rows.newRow("Maxwell in ohm", "fMaxwell") << QStringList{"mOptionsROhm"}
+                                                  << Texts{{"edF", ""},
+                                                           {"edR2", "1000"},
+                                                           {"edR3", "1000"},
+                                                           {"edR1", "2000"},
+                                                           {"edC1", "1"}}
+                                                  << Texts{{"edL4", "1000"}, {"edR4", "500"}};
         Texts nano = maxwell;
         nano["edC1"] = "1000";
-        QTest::newRow("Maxwell in nanofarad") << "fMaxwell" << QStringList{"mOptionsCNano"} << nano
-                                              << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+        rows.newRow("Maxwell in nanofarad", "fMaxwell")
+            << QStringList{"mOptionsCNano"} << nano << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         // L4 is 223279812.8505 exactly: (C1 x R2) x R3 rounds below it,
         // C1 x (R2 x R3) above, to .851.
-        QTest::newRow("Maxwell, C1 times R2 first")
-            << "fMaxwell" << QStringList{}
+        rows.newRow("Maxwell, C1 times R2 first", "fMaxwell")
+            << QStringList{}
             << Texts{{"edF", ""},
                      {"edR2", "634.002"},
                      {"edR3", "380.73"},
@@ -135,34 +133,35 @@ private slots:
 
         const Texts hay{
             {"edF", "1000"}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "1"}, {"edC1", "1"}};
-        QTest::newRow("Hay") << "fHay" << QStringList{} << hay
-                             << Texts{{"edL4", "24.705"}, {"edR4", "0.975"}};
-        QTest::newRow("Hay in henry") << "fHay" << QStringList{"mOptionsLHenry"} << hay
-                                      << Texts{{"edL4", "0.025"}, {"edR4", "0.975"}};
-        QTest::newRow("Hay integer") << "fHay" << QStringList{"mOptionsDecimals0"} << hay
-                                     << Texts{{"edL4", "25"}, {"edR4", "1"}};
+        rows.newRow("Hay", "fHay")
+            << QStringList{} << hay << Texts{{"edL4", "24.705"}, {"edR4", "0.975"}};
+        rows.newRow("Hay in henry", "fHay")
+            << QStringList{"mOptionsLHenry"} << hay << Texts{{"edL4", "0.025"}, {"edR4", "0.975"}};
+        rows.newRow("Hay integer", "fHay")
+            << QStringList{"mOptionsDecimals0"} << hay << Texts{{"edL4", "25"}, {"edR4", "1"}};
         // Distinct values: R1 read for R2 would show 1019.75 and 309.174,
         // R1 for R3 11622.306 and 1565.795.
-        QTest::newRow("Hay, distinct values") << "fHay" << QStringList{}
-                                              << Texts{{"edF", "5.4"},
-                                                       {"edR2", "363.22"},
-                                                       {"edR3", "161.4"},
-                                                       {"edR1", "695.775"},
-                                                       {"edC1", "725.09"}}
-                                              << Texts{{"edL4", "145.076"}, {"edR4", "84.257"}};
+        rows.newRow("Hay, distinct values", "fHay")
+            << QStringList{}
+            << Texts{{"edF", "5.4"},
+                     {"edR2", "363.22"},
+                     {"edR3", "161.4"},
+                     {"edR1", "695.775"},
+                     {"edC1", "725.09"}}
+            << Texts{{"edL4", "145.076"}, {"edR4", "84.257"}};
 
         const Texts schering{
             {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
-        QTest::newRow("Schering") << "fSchering" << QStringList{} << schering
-                                  << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
-        QTest::newRow("Schering in nanofarad")
-            << "fSchering" << QStringList{"mOptionsCNano"}
+        rows.newRow("Schering", "fSchering")
+            << QStringList{} << schering << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
+        rows.newRow("Schering in nanofarad", "fSchering")
+            << QStringList{"mOptionsCNano"}
             << Texts{{"edF", ""}, {"edR2", "1"}, {"edC3", "1000"}, {"edR1", "2"}, {"edC1", "500"}}
             << Texts{{"edC4", "2000"}, {"edR4", "0.5"}};
         // R4 is 4092.8625 exactly: (C1 / C3) x R2 rounds to it, (C1 x R2) / C3
         // above it, to .863.
-        QTest::newRow("Schering, C1 divided first")
-            << "fSchering" << QStringList{}
+        rows.newRow("Schering, C1 divided first", "fSchering")
+            << QStringList{}
             << Texts{{"edF", ""},
                      {"edR2", "121.27"},
                      {"edC3", "2.88"},
@@ -172,20 +171,19 @@ private slots:
 
         const Texts wien{{"edR2", "1"},    {"edR4", "7"},  {"edC1", "0.01"},
                          {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
-        QTest::newRow("Wien") << "fWien" << QStringList{} << wien << Texts{{"edF", "1591.549"}};
+        rows.newRow("Wien", "fWien") << QStringList{} << wien << Texts{{"edF", "1591.549"}};
         Texts otherR2 = wien;
         otherR2["edR2"] = "123";
-        QTest::newRow("Wien ignores R2")
-            << "fWien" << QStringList{} << otherR2 << Texts{{"edF", "1591.549"}};
+        rows.newRow("Wien ignores R2", "fWien")
+            << QStringList{} << otherR2 << Texts{{"edF", "1591.549"}};
         Texts wienNano = wien;
         wienNano["edC1"] = "10";
         wienNano["edC3"] = "10";
-        QTest::newRow("Wien in nanofarad")
-            << "fWien" << QStringList{"mOptionsCNano"} << wienNano << Texts{{"edF", "1591.549"}};
-        QTest::newRow("Wien, distinct values")
-            << "fWien" << QStringList{}
-            << Texts{{"edR2", "7"},        {"edR4", "3"},     {"edC1", "0.48121"},
-                     {"edC3", "0.075957"}, {"edR1", "19.41"}, {"edR3", "514.34"}}
+        rows.newRow("Wien in nanofarad", "fWien")
+            << QStringList{"mOptionsCNano"} << wienNano << Texts{{"edF", "1591.549"}};
+        rows.newRow("Wien, distinct values", "fWien")
+            << QStringList{} << Texts{{"edR2", "7"},        {"edR4", "3"},     {"edC1", "0.48121"},
+                                      {"edC3", "0.075957"}, {"edR1", "19.41"}, {"edR3", "514.34"}}
             << Texts{{"edF", "8.332"}};
     }
 
@@ -223,50 +221,50 @@ private slots:
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
+        RowsPerWindow rows(BridgeWindowNames());
         const Texts maxwell{
             {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
         auto with = [](Texts texts, const QString &box, const QString &text) {
             texts[box] = text;
             return texts;
         };
-        QTest::newRow("Maxwell R1 missing")
-            << "fMaxwell" << with(maxwell, "edR1", "") << "Missing parameter value!"
+        rows.newRow("Maxwell R1 missing", "fMaxwell")
+            << with(maxwell, "edR1", "") << "Missing parameter value!"
             << "edR1";
-        QTest::newRow("Maxwell R2 before R1")
-            << "fMaxwell" << with(with(maxwell, "edR1", ""), "edR2", "")
-            << "Missing parameter value!"
+        rows.newRow("Maxwell R2 before R1", "fMaxwell")
+            << with(with(maxwell, "edR1", ""), "edR2", "") << "Missing parameter value!"
             << "edR2";
-        QTest::newRow("Maxwell frequency zero")
-            << "fMaxwell" << with(maxwell, "edF", "0") << "Parameter value must be positive!"
+        rows.newRow("Maxwell frequency zero", "fMaxwell")
+            << with(maxwell, "edF", "0") << "Parameter value must be positive!"
             << "edF";
-        QTest::newRow("Maxwell C1 negative")
-            << "fMaxwell" << with(maxwell, "edC1", "-1") << "Parameter value must be positive!"
+        rows.newRow("Maxwell C1 negative", "fMaxwell")
+            << with(maxwell, "edC1", "-1") << "Parameter value must be positive!"
             << "edC1";
         const Texts hay = with(maxwell, "edF", "1000");
-        QTest::newRow("Hay frequency required")
-            << "fHay" << with(with(hay, "edF", ""), "edC1", "") << "Missing parameter value!"
+        rows.newRow("Hay frequency required", "fHay")
+            << with(with(hay, "edF", ""), "edC1", "") << "Missing parameter value!"
             << "edF";
-        QTest::newRow("Hay R3 zero")
-            << "fHay" << with(hay, "edR3", "0") << "Parameter value must be positive!"
+        rows.newRow("Hay R3 zero", "fHay")
+            << with(hay, "edR3", "0") << "Parameter value must be positive!"
             << "edR3";
         const Texts schering{
             {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
-        QTest::newRow("Schering frequency negative")
-            << "fSchering" << with(schering, "edF", "-1") << "Parameter value must be positive!"
+        rows.newRow("Schering frequency negative", "fSchering")
+            << with(schering, "edF", "-1") << "Parameter value must be positive!"
             << "edF";
-        QTest::newRow("Schering C3 missing")
-            << "fSchering" << with(schering, "edC3", "") << "Missing parameter value!"
+        rows.newRow("Schering C3 missing", "fSchering")
+            << with(schering, "edC3", "") << "Missing parameter value!"
             << "edC3";
         const Texts wien{{"edR2", "1"},    {"edR4", "1"},  {"edC1", "0.01"},
                          {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
-        QTest::newRow("Wien R2 missing")
-            << "fWien" << with(wien, "edR2", "") << "Missing parameter value!"
+        rows.newRow("Wien R2 missing", "fWien")
+            << with(wien, "edR2", "") << "Missing parameter value!"
             << "edR2";
-        QTest::newRow("Wien R4 missing though unused")
-            << "fWien" << with(wien, "edR4", "") << "Missing parameter value!"
+        rows.newRow("Wien R4 missing though unused", "fWien")
+            << with(wien, "edR4", "") << "Missing parameter value!"
             << "edR4";
-        QTest::newRow("Wien R3 minus zero")
-            << "fWien" << with(wien, "edR3", "-0") << "Parameter value must be positive!"
+        rows.newRow("Wien R3 minus zero", "fWien")
+            << with(wien, "edR3", "-0") << "Parameter value must be positive!"
             << "edR3";
     }
 
@@ -277,8 +275,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, focused);
         WhileShown(window, [&](QDialog *w) {
-            const QStringList results =
-                ValueBoxesOf(window).mid(DescriptionOf(window).InputCount());
+            const QStringList results = ValueBoxesOf(window).mid(InputCountOf(window));
             for (const QString &result : results)
                 Find<QLineEdit>(w, qPrintable(result))->setText("earlier");
             TypeAll(w, inputs);
@@ -315,71 +312,69 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<Texts>("shown");
         QTest::addColumn<QStringList>("before"); // chosen before the texts are typed
+        RowsPerWindow rows(BridgeWindowNames());
         const Texts maxwell{
             {"edF", "50"}, {"edR2", "2.5"}, {"edR3", ""}, {"edR1", "1"}, {"edC1", "0.47"}};
-        QTest::newRow("to ohm") << "fMaxwell" << maxwell << QStringList{"mOptionsROhm"}
-                                << Texts{{"edF", "50"},    {"edR2", "2500"}, {"edR3", ""},
-                                         {"edR1", "1000"}, {"edC1", "0.47"}, {"laUR1", "Ω"},
-                                         {"laUR2", "Ω"},   {"laUR3", "Ω"},   {"laUR4", "Ω"},
-                                         {"laUC1", "µF"},  {"laUL4", "mH"},  {"edR4", ""},
-                                         {"edL4", ""}}
-                                << QStringList{};
-        QTest::newRow("to ohm and back before opening")
-            << "fMaxwell" << maxwell << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
+        rows.newRow("to ohm", "fMaxwell")
+            << maxwell << QStringList{"mOptionsROhm"}
+            << Texts{{"edF", "50"},    {"edR2", "2500"}, {"edR3", ""},    {"edR1", "1000"},
+                     {"edC1", "0.47"}, {"laUR1", "Ω"},   {"laUR2", "Ω"},  {"laUR3", "Ω"},
+                     {"laUR4", "Ω"},   {"laUC1", "µF"},  {"laUL4", "mH"}, {"edR4", ""},
+                     {"edL4", ""}}
+            << QStringList{};
+        rows.newRow("to ohm and back before opening", "fMaxwell")
+            << maxwell << QStringList{"mOptionsROhm", "mOptionsRKiloOhm"}
             << Texts{{"edR2", "2.5"}, {"edR1", "1"}, {"laUR2", "kΩ"}} << QStringList{};
-        QTest::newRow("decimals alone")
-            << "fMaxwell" << Texts{{"edR2", "2.345"}} << QStringList{"mOptionsDecimals1"}
+        rows.newRow("decimals alone", "fMaxwell")
+            << Texts{{"edR2", "2.345"}} << QStringList{"mOptionsDecimals1"}
             << Texts{{"edR2", "2.345"}} << QStringList{};
-        QTest::newRow("integer to ohm") << "fMaxwell" << Texts{{"edR2", "1.4"}}
-                                        << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
-                                        << Texts{{"edR2", "1400"}} << QStringList{};
-        QTest::newRow("inductance alone")
-            << "fHay" << Texts{{"edR2", "2.5"}, {"edC1", "3"}} << QStringList{"mOptionsLHenry"}
+        rows.newRow("integer to ohm", "fMaxwell")
+            << Texts{{"edR2", "1.4"}} << QStringList{"mOptionsDecimals0", "mOptionsROhm"}
+            << Texts{{"edR2", "1400"}} << QStringList{};
+        rows.newRow("inductance alone", "fHay")
+            << Texts{{"edR2", "2.5"}, {"edC1", "3"}} << QStringList{"mOptionsLHenry"}
             << Texts{{"edR2", "2.5"},
                      {"edC1", "3"},
                      {"laUL4", "H"},
                      {"laUR2", "kΩ"},
                      {"laUC1", "µF"}}
             << QStringList{};
-        QTest::newRow("to nanofarad")
-            << "fSchering" << Texts{{"edC3", "1"}, {"edC1", "0.5"}, {"edR2", "1"}}
-            << QStringList{"mOptionsCNano"}
+        rows.newRow("to nanofarad", "fSchering")
+            << Texts{{"edC3", "1"}, {"edC1", "0.5"}, {"edR2", "1"}} << QStringList{"mOptionsCNano"}
             << Texts{{"edC3", "1000"}, {"edC1", "500"}, {"edR2", "1"},  {"laUC1", "nF"},
                      {"laUC3", "nF"},  {"laUC4", "nF"}, {"laUR2", "kΩ"}}
             << QStringList{};
-        QTest::newRow("Wien to ohm and nanofarad")
-            << "fWien" << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"},
-                                {"edC3", "3"}, {"edR1", "4"}, {"edR3", "5"}}
+        rows.newRow("Wien to ohm and nanofarad", "fWien")
+            << Texts{{"edR2", "1"}, {"edR4", "2"}, {"edC1", "0.01"},
+                     {"edC3", "3"}, {"edR1", "4"}, {"edR3", "5"}}
             << QStringList{"mOptionsROhm", "mOptionsCNano"}
             << Texts{{"edR2", "1000"}, {"edR4", "2000"}, {"edC1", "10"},
                      {"edC3", "3000"}, {"edR1", "4000"}, {"edR3", "5000"},
                      {"laUR3", "Ω"},   {"laUC3", "nF"},  {"edF", ""}}
             << QStringList{};
-        QTest::newRow("not kept") << "fSchering"
-                                  << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}}
-                                  << QStringList{"mOptionsKeepInput"}
-                                  << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}}
-                                  << QStringList{};
-        QTest::newRow("not kept, units follow")
-            << "fWien" << Texts{{"edR2", "1"}, {"edC3", "2"}}
+        rows.newRow("not kept", "fSchering")
+            << Texts{{"edF", "1"}, {"edR2", "1"}, {"edC1", "2"}} << QStringList{"mOptionsKeepInput"}
+            << Texts{{"edF", ""}, {"edR2", ""}, {"edC1", ""}, {"edC4", ""}} << QStringList{};
+        rows.newRow("not kept, units follow", "fWien")
+            << Texts{{"edR2", "1"}, {"edC3", "2"}}
             << QStringList{"mOptionsKeepInput", "mOptionsROhm"}
             << Texts{{"edR2", ""}, {"edC3", ""}, {"laUR2", "Ω"}, {"laUC3", "µF"}} << QStringList{};
         // Not kept, a text that is no number is not read either.
-        QTest::newRow("not kept, no number")
-            << "fMaxwell" << Texts{{"edR2", "abc"}, {"edC1", "xyz"}}
+        rows.newRow("not kept, no number", "fMaxwell")
+            << Texts{{"edR2", "abc"}, {"edC1", "xyz"}}
             << QStringList{"mOptionsKeepInput", "mOptionsROhm", "mOptionsCNano"}
             << Texts{{"edR2", ""}, {"edC1", ""}, {"laUR2", "Ω"}, {"laUC1", "nF"}} << QStringList{};
         // The multiplier is 0.001 towards the larger unit: 286.8500392559535
         // x 0.001, rounded once; a division by 1000 would end in ...953.
-        QTest::newRow("to kilo-ohm multiplies by 0.001")
-            << "fMaxwell" << Texts{{"edR2", "286.8500392559535"}} << QStringList{"mOptionsRKiloOhm"}
+        rows.newRow("to kilo-ohm multiplies by 0.001", "fMaxwell")
+            << Texts{{"edR2", "286.8500392559535"}} << QStringList{"mOptionsRKiloOhm"}
             << Texts{{"edR2", "0.286850039255954"}} << QStringList{"mOptionsROhm"};
-        QTest::newRow("to microfarad multiplies by 0.001")
-            << "fWien" << Texts{{"edC3", "286.8500392559535"}} << QStringList{"mOptionsCMicro"}
+        rows.newRow("to microfarad multiplies by 0.001", "fWien")
+            << Texts{{"edC3", "286.8500392559535"}} << QStringList{"mOptionsCMicro"}
             << Texts{{"edC3", "0.286850039255954"}} << QStringList{"mOptionsCNano"};
         // And 1000 towards the smaller: a division by 0.001 would end in ...714.
-        QTest::newRow("to nanofarad multiplies by 1000")
-            << "fSchering" << Texts{{"edC1", "2026.625102537145"}} << QStringList{"mOptionsCNano"}
+        rows.newRow("to nanofarad multiplies by 1000", "fSchering")
+            << Texts{{"edC1", "2026.625102537145"}} << QStringList{"mOptionsCNano"}
             << Texts{{"edC1", "2026625.10253715"}} << QStringList{};
     }
 
@@ -440,7 +435,7 @@ private slots:
         QFETCH(QString, decimals);
         const QStringList typed{"50", "1.5", "1234.5678", "3.3333333", "0.047", "2.25"};
         Texts inputs;
-        for (int i = 0; i < DescriptionOf(window).InputCount(); ++i)
+        for (int i = 0; i < InputCountOf(window); ++i)
             inputs[ValueBoxesOf(window)[i]] = typed[i];
         Choose(fBridges, qPrintable(decimals));
         WhileShown(window, [&](QDialog *w) { TypeAll(w, inputs); });
@@ -583,7 +578,7 @@ private slots:
     {
         QFETCH(QString, window);
         WhileShown(window, [&](QDialog *w) {
-            QStringList cycle = ValueBoxesOf(window).mid(0, DescriptionOf(window).InputCount());
+            QStringList cycle = ValueBoxesOf(window).mid(0, InputCountOf(window));
             cycle << "btCalc" << cycle.first();
             for (const QString &next : cycle.mid(1)) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What assistive technology finds in the five windows, read through Qt's own
+// What assistive technology finds in the windows, read through Qt's own
 // accessibility interface: every box named by its caption and its unit in
 // words, following every change of unit; the labels related to their boxes;
 // the pictures, formulas and descriptions named and described; and no
@@ -230,19 +230,16 @@ private slots:
 
     void cleanup() { DestroyWindows(); }
 
-    void shouldNameEveryControlForScreenReaders_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const auto &[window, boxes] : WindowBoxes)
-            QTest::newRow(qPrintable(window)) << window;
-    }
+    void shouldNameEveryControlForScreenReaders_data() { AddRowPerWindow(); }
 
     // Each box is named by its caption and unit, before and after every unit
     // changes in the Options menu; the rest of the window is named too.
     void shouldNameEveryControlForScreenReaders()
     {
         QFETCH(QString, window);
-        const std::vector<Box> &boxes = WindowBoxes.at(window);
+        const auto named = WindowBoxes.find(window);
+        QVERIFY2(named != WindowBoxes.end(), qPrintable(window + " has no boxes in this test"));
+        const std::vector<Box> &boxes = named->second;
         InWindow(window, [&](QWidget *shown) {
             CheckStructure(shown, boxes);
             CheckBoxes(shown, boxes, UnitSettings[0]);
@@ -258,16 +255,12 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("bridge");
-        QTest::newRow("fBridges") << "fBridges"
-                                  << "Wheatstone bridge";
-        QTest::newRow("fMaxwell") << "fMaxwell"
-                                  << "Maxwell bridge";
-        QTest::newRow("fHay") << "fHay"
-                              << "Hay bridge";
-        QTest::newRow("fSchering") << "fSchering"
-                                   << "Schering bridge";
-        QTest::newRow("fWien") << "fWien"
-                               << "Wien bridge";
+        RowsPerWindow rows;
+        rows.newRow("fBridges", "fBridges") << "Wheatstone bridge";
+        rows.newRow("fMaxwell", "fMaxwell") << "Maxwell bridge";
+        rows.newRow("fHay", "fHay") << "Hay bridge";
+        rows.newRow("fSchering", "fSchering") << "Schering bridge";
+        rows.newRow("fWien", "fWien") << "Wien bridge";
     }
 
     // A screen reader names the window after its bridge; the title stays.
@@ -319,36 +312,35 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Wheatstone") << "fBridges"
-                                    << "edFormula"
-                                    << "R₄ = R₃ · (R₂ / R₁)"
-                                    << "R4 equals R3 times the quotient of R2 and R1";
-        QTest::newRow("Maxwell")
-            << "fMaxwell"
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone", "fBridges") << "edFormula"
+                                              << "R₄ = R₃ · (R₂ / R₁)"
+                                              << "R4 equals R3 times the quotient of R2 and R1";
+        rows.newRow("Maxwell", "fMaxwell")
             << "edFormula"
             << "R₄ = R₂ · R₃ / R₁  and  L₄ = C₁ · R₂ · R₃"
             << "R4 equals R2 times R3 divided by R1, and L4 equals C1 times R2 times R3";
-        QTest::newRow("Hay, R4") << "fHay"
-                                 << "edFormula"
-                                 << "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"
-                                 << "R4 equals omega squared times C1 squared times R1 times R2 "
-                                    "times R3, divided by the sum of 1 and the product of omega "
-                                    "squared, R1 squared and C1 squared";
-        QTest::newRow("Hay, L4") << "fHay"
-                                 << "edFormula2"
-                                 << "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"
-                                 << "L4 equals R2 times R3 times C1, divided by the sum of 1 and "
-                                    "the product of omega squared, R1 squared and C1 squared";
-        QTest::newRow("Schering") << "fSchering"
-                                  << "edFormula"
-                                  << "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"
-                                  << "R4 equals R2 times the quotient of C1 and C3, and C4 equals "
-                                     "C3 times the quotient of R1 and R2";
-        QTest::newRow("Wien") << "fWien"
-                              << "edFormula"
-                              << "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"
-                              << "f equals 1 divided by the product of 2 pi and the square root "
-                                 "of the product of R1, R3, C1 and C3";
+        rows.newRow("Hay, R4", "fHay")
+            << "edFormula"
+            << "R₄ = ω² · C₁² · R₁ · R₂ · R₃ / (1 + ω² · R₁² · C₁²)"
+            << "R4 equals omega squared times C1 squared times R1 times R2 "
+               "times R3, divided by the sum of 1 and the product of omega "
+               "squared, R1 squared and C1 squared";
+        rows.newRow("Hay, L4", "fHay")
+            << "edFormula2"
+            << "L₄ = R₂ · R₃ · C₁ / (1 + ω² · R₁² · C₁²)"
+            << "L4 equals R2 times R3 times C1, divided by the sum of 1 and "
+               "the product of omega squared, R1 squared and C1 squared";
+        rows.newRow("Schering", "fSchering")
+            << "edFormula"
+            << "R₄ = R₂ · (C₁ / C₃)  and  C₄ = C₃ · (R₁ / R₂)"
+            << "R4 equals R2 times the quotient of C1 and C3, and C4 equals "
+               "C3 times the quotient of R1 and R2";
+        rows.newRow("Wien", "fWien")
+            << "edFormula"
+            << "f = 1 / [2π · √(R₁ · R₃ · C₁ · C₃)]"
+            << "f equals 1 divided by the product of 2 pi and the square root "
+               "of the product of R1, R3, C1 and C3";
     }
 
     // Each formula is described in words that group what the written one
@@ -370,34 +362,34 @@ private slots:
         QTest::addColumn<QStringList>("inputs"); // box, text, box, text ...
         QTest::addColumn<QString>("pressedIn");  // Space on the button, Enter in a box
         QTest::addColumn<QString>("announcement");
-        QTest::newRow("Wheatstone")
-            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"}
-            << "btCalc"
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "btCalc"
             << "Resistance R4: 4.5 kilohms";
-        QTest::newRow("Wheatstone, Enter in a box")
-            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
+        rows.newRow("Wheatstone, Enter in a box", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "4.5"} << "edR3"
             << "Resistance R4: 4.5 kilohms";
-        QTest::newRow("Wheatstone, small exponent")
-            << "fBridges" << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"}
-            << "btCalc"
+        rows.newRow("Wheatstone, small exponent", "fBridges")
+            << QStringList{"edR1", "10000", "edR2", "10000", "edR3", "0.000001"} << "btCalc"
             << "Resistance R4: 1.00 times ten to the minus 6 kilohms";
-        QTest::newRow("Wheatstone, large exponent")
-            << "fBridges" << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"}
-            << "edR1"
+        rows.newRow("Wheatstone, large exponent", "fBridges")
+            << QStringList{"edR1", "0.000001", "edR2", "1000000000", "edR3", "1"} << "edR1"
             << "Resistance R4: 1 times ten to the 15 kilohms";
-        QTest::newRow("Maxwell, in the order written")
-            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "btCalc"
+        rows.newRow("Maxwell, in the order written", "fMaxwell")
+            << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"} << "btCalc"
             << "Inductance L4: 1000 millihenries; Resistance R4: 0.5 kilohms";
-        QTest::newRow("Schering, one kilohm")
-            << "fSchering" << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"}
-            << "edC1"
+        rows.newRow("Schering, one kilohm", "fSchering")
+            << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "1"} << "edC1"
             << "Capacitance C4: 2 microfarads; Resistance R4: 1 kilohm";
-        QTest::newRow("Wien, Enter in a box")
-            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
-                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+        rows.newRow("Wien, Enter in a box", "fWien")
+            << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                           "edC3", "0.01", "edR1", "10", "edR3", "10"}
             << "edR2"
             << "Frequency f: 1591.549 hertz";
+        rows.newRow("Hay", "fHay")
+            << QStringList{"edF", "50", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
+            << "btCalc"
+            << "Inductance L4: 910.17 millihenries; Resistance R4: 0.09 kilohms";
     }
 
     // "Calculate" puts the results, with their quantities and units in

@@ -4,7 +4,7 @@
 // The program's identity towards the window system: its own window icon on
 // every window, at every size, with no icon theme consulted on the way.
 
-#include "programicon.h"
+#include "look/programicon.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -4,9 +4,10 @@
 // The main window driven as a user would: typing, menu items, "Calculate"
 // and the dialogs that answer.
 
-#include "application.h"
-#include "bridges.h"
-#include "calcutils.h"
+#include "accessibility/spokenwords.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
+#include "separators.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -578,6 +579,11 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Electronic circuits."));
         QCOMPARE(lines[1], QStringLiteral("Measurement bridges: Wheatstone bridge, Maxwell bridge, "
                                           "Hay bridge, Schering bridge, Wien bridge."));
+        // In the order of the "Bridge" menu, every bridge it opens.
+        QStringList named;
+        for (const QString &window : WindowNames())
+            named << WithoutMnemonic(fBridges->findChild<QAction *>(MenuItem(window))->text());
+        QCOMPARE(lines[1], "Measurement bridges: " + named.join(", ") + '.');
         QCOMPARE(lines[2], QString());
         QVERIFY(lines[3].contains("1.0") && lines[3].contains("October 2022"));
         QCOMPARE(seen.icon, QMessageBox::Information);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The five windows under the desktop's own settings, as a platform theme
+// The windows under the desktop's own settings, as a platform theme
 // (qt6ct, KDE's) makes them: a font for the whole program or for kinds of
 // control, and the style, at start and while the program runs.  Every
 // control keeps the typeface and the size its layout gives it; the menu bar
@@ -10,7 +10,7 @@
 // the qt6ct settings in XDG_CONFIG_HOME and changes them as its settings
 // tool does while the program runs.
 
-#include "applicationstyle.h"
+#include "look/applicationstyle.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -122,7 +122,7 @@ void SetDesktopFont(const DesktopFont &desktop)
 void ShowWindows()
 {
     HandOverDefaults();
-    for (const char *name : WindowObjectNames) {
+    for (const QString &name : WindowNames()) {
         QWidget *window = NamedWindow(name);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -131,7 +131,7 @@ void ShowWindows()
 
 void HideWindows()
 {
-    for (const char *name : WindowObjectNames)
+    for (const QString &name : WindowNames())
         if (QWidget *window = NamedWindow(name))
             window->hide();
 }
@@ -215,7 +215,7 @@ private:
         QTest::addColumn<QString>("window");
         const QList<DesktopFont> fonts = DesktopFonts();
         for (int i = 0; i < fonts.size(); ++i)
-            for (const char *window : WindowObjectNames)
+            for (const QString &window : WindowNames())
                 QTest::newRow(qPrintable(QStringLiteral("%1/%2").arg(fonts[i].name, window)))
                     << i << QString(window);
     }
@@ -237,7 +237,7 @@ private slots:
         startStyle = QApplication::style()->name();
         CreateWindows();
         ShowWindows();
-        for (const char *name : WindowObjectNames) {
+        for (const QString &name : WindowNames()) {
             layoutLooks.insert(name, LookOf(NamedWindow(name)));
             clientSizes.insert(name, Client(NamedWindow(name))->size());
         }
@@ -267,7 +267,7 @@ private slots:
                  QFontInfo(QApplication::font(menuBar)).pixelSize());
         QCoreApplication::processEvents();
         CheckMenuBar(menuBar);
-        for (const char *window : WindowObjectNames)
+        for (const QString &window : WindowNames())
             CheckLayoutLook(window);
         QVERIFY(WriteQt6ctSettings(qt6ctFolder, settings));
     }
@@ -309,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("window");
         for (const QString &style : QStyleFactory::keys())
-            for (const char *window : WindowObjectNames)
+            for (const QString &window : WindowNames())
                 QTest::newRow(qPrintable(style + '/' + window)) << style << QString(window);
     }
 

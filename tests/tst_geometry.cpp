@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The layouts of all five windows on screen: run at 120 dpi (device scale 1)
+// The layouts of every window on screen: run at 120 dpi (device scale 1)
 // and at 96 dpi (device scale 0.8); every control lands on its design
 // rectangle times the scale, within one device pixel.  Rows are named
 // "window/control".
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -19,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-const char *const WindowNames[] = {"fBridges", "fMaxwell", "fHay", "fSchering", "fWien"};
 
 // The area the design coordinates are measured from: the main window's
 // central widget below its menu bar, a dialog's own inside.
@@ -62,19 +60,6 @@ QString Describe(const QString &name, const QRectF &r)
         .arg(r.width())
         .arg(r.height());
 }
-
-// ---- The frames: client area in design pixels and the menu bar's height.
-
-struct Frame {
-    const char *window;
-    QSize client;
-    int menuBar; // 0: none
-};
-
-const Frame Frames[] = {
-    {"fBridges", {899, 716}, 25},  {"fMaxwell", {1177, 715}, 0}, {"fHay", {1173, 715}, 0},
-    {"fSchering", {1173, 715}, 0}, {"fWien", {1173, 715}, 0},
-};
 
 // ---- Where each control stands, in design pixels.  A label sizes itself to
 // its text: only its left and top edges are fixed.
@@ -320,9 +305,7 @@ std::vector<ColourRow> Colours()
 
 void AddWindowRows()
 {
-    QTest::addColumn<QString>("window");
-    for (const char *name : WindowNames)
-        QTest::newRow(name) << QString(name);
+    AddRowPerWindow();
 }
 
 } // namespace
@@ -336,9 +319,9 @@ private slots:
         PrepareApplication();
         CreateWindows();
         HandOverDefaults();
-        for (const char *name : WindowNames) {
+        for (const QString &name : WindowNames()) {
             QWidget *window = NamedWindow(name);
-            QVERIFY2(window, name);
+            QVERIFY2(window, qPrintable(name));
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
         }
@@ -348,9 +331,8 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowNames)
-            if (QWidget *window = NamedWindow(name))
-                window->hide();
+        for (const QString &name : WindowNames())
+            NamedWindow(name)->hide();
         DestroyWindows();
     }
 
@@ -370,8 +352,9 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("client");
         QTest::addColumn<int>("menuBar");
-        for (const Frame &frame : Frames)
-            QTest::newRow(frame.window) << QString(frame.window) << frame.client << frame.menuBar;
+        RowsPerWindow rows;
+        for (const DrawnFrame &frame : DrawnFrames)
+            rows.newRow(frame.window, frame.window) << frame.client << frame.menuBar;
     }
 
     void shouldSizeClientAreaAndMenuBar()
@@ -415,10 +398,10 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("design");
+        RowsPerWindow rows;
         for (const Placement &p : Placements())
             if (!p.label)
-                QTest::newRow(qPrintable(p.window + '/' + p.name))
-                    << p.window << p.name << p.design;
+                rows.newRow(qPrintable(p.window + '/' + p.name), p.window) << p.name << p.design;
     }
 
     void shouldPlaceControls()
@@ -443,10 +426,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPoint>("design");
+        RowsPerWindow rows;
         for (const Placement &p : Placements())
             if (p.label)
-                QTest::newRow(qPrintable(p.window + '/' + p.name))
-                    << p.window << p.name << p.design.topLeft();
+                rows.newRow(qPrintable(p.window + '/' + p.name), p.window)
+                    << p.name << p.design.topLeft();
     }
 
     void shouldPlaceLabels()
@@ -504,9 +488,10 @@ private slots:
         QTest::addColumn<int>("designHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("underline");
+        RowsPerWindow rows;
         for (const FontRow &f : Fonts())
-            QTest::newRow(qPrintable(f.window + '/' + f.name))
-                << f.window << f.name << f.height << f.bold << f.underline;
+            rows.newRow(qPrintable(f.window + '/' + f.name), f.window)
+                << f.name << f.height << f.bold << f.underline;
     }
 
     void shouldScaleFonts()
@@ -549,9 +534,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QPalette::ColorRole>("role");
         QTest::addColumn<QColor>("colour");
+        RowsPerWindow rows;
         for (const ColourRow &c : Colours())
-            QTest::newRow(qPrintable(c.window + '/' + c.name))
-                << c.window << c.name << c.role << c.colour;
+            rows.newRow(qPrintable(c.window + '/' + c.name), c.window)
+                << c.name << c.role << c.colour;
     }
 
     void shouldUseNamedColours()

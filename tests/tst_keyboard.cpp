@@ -5,8 +5,8 @@
 // F10, the bridge windows opened and used from it, the Options and Help
 // menus, and Alt with a letter typing nothing.
 
+#include "accessibility/spokenwords.h"
 #include "testsupport.h"
-#include "texts.h"
 
 #include <QColor>
 #include <QImage>
@@ -275,18 +275,18 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Maxwell") << "fMaxwell"
-                                 << "Alt" << 1 << QStringList{"", "1", "1", "2", "1"}
-                                 << QStringList{"edL4", "edR4"} << QStringList{"1000", "0.5"};
-        QTest::newRow("Hay") << "fHay"
-                             << "F10" << 2 << QStringList{"1000", "1", "1", "1", "1"}
-                             << QStringList{"edL4", "edR4"} << QStringList{"24.705", "0.975"};
-        QTest::newRow("Schering") << "fSchering"
-                                  << "Alt" << 3 << QStringList{"", "1", "1", "2", "0.5"}
-                                  << QStringList{"edC4", "edR4"} << QStringList{"2", "0.5"};
-        QTest::newRow("Wien") << "fWien"
-                              << "F10" << 4 << QStringList{"1", "7", "0.01", "0.01", "10", "10"}
-                              << QStringList{"edF"} << QStringList{"1591.549"};
+        RowsPerWindow rows(BridgeWindowNames());
+        rows.newRow("Maxwell", "fMaxwell")
+            << "Alt" << 1 << QStringList{"", "1", "1", "2", "1"} << QStringList{"edL4", "edR4"}
+            << QStringList{"1000", "0.5"};
+        rows.newRow("Hay", "fHay") << "F10" << 2 << QStringList{"1000", "1", "1", "1", "1"}
+                                   << QStringList{"edL4", "edR4"} << QStringList{"24.705", "0.975"};
+        rows.newRow("Schering", "fSchering")
+            << "Alt" << 3 << QStringList{"", "1", "1", "2", "0.5"} << QStringList{"edC4", "edR4"}
+            << QStringList{"2", "0.5"};
+        rows.newRow("Wien", "fWien")
+            << "F10" << 4 << QStringList{"1", "7", "0.01", "0.01", "10", "10"} << QStringList{"edF"}
+            << QStringList{"1591.549"};
     }
 
     void shouldCalculateInEachBridgeWindowFromTheKeyboard()
@@ -330,28 +330,28 @@ private slots:
         QTest::addColumn<QStringList>("results"); // box, text, box, text ...
         const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
         const Qt::KeyboardModifiers main = Qt::NoModifier;
-        QTest::newRow("Wheatstone, in the last box")
-            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
+        RowsPerWindow rows;
+        rows.newRow("Wheatstone, in the last box", "fBridges")
+            << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "edR3" << main
             << QStringList{"edR4", "6"};
-        QTest::newRow("Wheatstone, keypad, in the first box")
-            << "fBridges" << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
+        rows.newRow("Wheatstone, keypad, in the first box", "fBridges")
+            << QStringList{"edR1", "4", "edR2", "1", "edR3", "1"} << "edR1" << keypad
             << QStringList{"edR4", "0.25"};
-        QTest::newRow("Wheatstone, on Calculate")
-            << "fBridges" << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
+        rows.newRow("Wheatstone, on Calculate", "fBridges")
+            << QStringList{"edR1", "2", "edR2", "3", "edR3", "4"} << "btCalc" << main
             << QStringList{"edR4", "6"};
-        QTest::newRow("Maxwell, in the empty frequency box")
-            << "fMaxwell" << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"}
-            << "edF" << main << QStringList{"edL4", "1000", "edR4", "0.5"};
-        QTest::newRow("Hay, keypad")
-            << "fHay"
+        rows.newRow("Maxwell, in the empty frequency box", "fMaxwell")
+            << QStringList{"edR2", "1", "edR3", "1", "edR1", "2", "edC1", "1"} << "edF" << main
+            << QStringList{"edL4", "1000", "edR4", "0.5"};
+        rows.newRow("Hay, keypad", "fHay")
             << QStringList{"edF", "1000", "edR2", "1", "edR3", "1", "edR1", "1", "edC1", "1"}
             << "edC1" << keypad << QStringList{"edL4", "24.705", "edR4", "0.975"};
-        QTest::newRow("Schering") << "fSchering" << QStringList{"edR2", "1", "edC3", "1",
-                                                                "edR1", "2", "edC1", "0.5"}
-                                  << "edR2" << main << QStringList{"edC4", "2", "edR4", "0.5"};
-        QTest::newRow("Wien, keypad")
-            << "fWien" << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
-                                      "edC3", "0.01", "edR1", "10", "edR3", "10"}
+        rows.newRow("Schering", "fSchering")
+            << QStringList{"edR2", "1", "edC3", "1", "edR1", "2", "edC1", "0.5"} << "edR2" << main
+            << QStringList{"edC4", "2", "edR4", "0.5"};
+        rows.newRow("Wien, keypad", "fWien")
+            << QStringList{"edR2", "1",    "edR4", "7",  "edC1", "0.01",
+                           "edC3", "0.01", "edR1", "10", "edR3", "10"}
             << "edR3" << keypad << QStringList{"edF", "1591.549"};
     }
 
@@ -400,7 +400,7 @@ private slots:
         QFETCH(QString, window);
         InWindow(window, [&](QWidget *shown) {
             const QStringList boxes = ValueBoxesOf(window);
-            const int inputs = DescriptionOf(window).InputCount();
+            const int inputs = InputCountOf(window);
             for (int i = 0; i < inputs; ++i)
                 Type(shown, qPrintable(boxes[i]), QStringLiteral("1"));
             // The second input, never the optional one.

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every text of the five windows against its background, on the default
+// Every text of the windows against its background, on the default
 // palette and on dark and high-contrast ones switched to while the program
 // runs: WCAG contrast of at least 4.5:1 everywhere, and the layouts' own
 // colours exactly on the default palette.  Rows are named "palette/window".
 
-#include "palettepairing.h"
+#include "look/palettepairing.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -137,7 +137,7 @@ private slots:
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<QString>("window");
         for (const NamedPalette &p : Palettes())
-            for (const char *window : WindowObjectNames)
+            for (const QString &window : WindowNames())
                 QTest::newRow(qPrintable(QString("%1/%2").arg(p.name, window)))
                     << p.palette << QString(window);
     }
@@ -251,7 +251,7 @@ private slots:
         DestroyWindows();
         QApplication::setPalette(DarkPalette());
         QVERIFY(StartWindows());
-        for (const char *window : WindowObjectNames) {
+        for (const QString &window : WindowNames()) {
             const QStringList unreadable = UnreadableTexts(NamedWindow(window));
             QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join("; ")));
         }

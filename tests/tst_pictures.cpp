@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The circuit pictures at every density: which drawing a control is given,
-// and the pixels the five windows show.  The window checks run under several
+// and the pixels the windows show.  The window checks run under several
 // device scales (QUORVANE_DEVICE_SCALE, device pixels per 120 ppi pixel, set
 // with QT_SCALE_FACTOR on the offscreen platform); the icon's sizes are here
 // too, as the other pictures the program carries.
 
-#include "application.h"
-#include "pictures.h"
+#include "app/application.h"
+#include "look/pictures.h"
 #include "testsupport.h"
 
 #include <QImageReader>
@@ -53,7 +53,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const char *name : WindowObjectNames)
+        for (const QString &name : WindowNames())
             if (QWidget *window = NamedWindow(name))
                 window->hide();
         DestroyWindows();

@@ -3,12 +3,12 @@
 
 // Where the windows stand on screens of every size: the placement rule on a
 // table of frames and screen areas, the scale a window takes where it would
-// not fit, and the five real windows on the screen this run is given
+// not fit, and the real windows on the screen this run is given
 // (QUORVANE_SCREEN "small": no window fits at its fixed position; "large":
 // every window does).
 
-#include "layoutscaling.h"
-#include "screenplacement.h"
+#include "look/layoutscaling.h"
+#include "look/screenplacement.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -38,26 +38,12 @@ int Rounded(double pixels)
     return static_cast<int>(std::lround(pixels));
 }
 
-// Each window's client area and menu bar as its layout draws them, in
-// layout pixels.
-struct Drawn {
-    QString window;
-    QSize client;
-    int menuBar;
-};
-
-const Drawn DrawnSizes[] = {{"fBridges", {899, 716}, 25},
-                            {"fMaxwell", {1177, 715}, 0},
-                            {"fHay", {1173, 715}, 0},
-                            {"fSchering", {1173, 715}, 0},
-                            {"fWien", {1173, 715}, 0}};
-
 // The window's size at `scale` logical pixels per layout pixel, its menu bar
 // as high as drawn or as its menus need, whichever is higher.
 QSize SizeAt(const QWidget *window, double scale)
 {
-    for (const Drawn &drawn : DrawnSizes) {
-        if (drawn.window != window->objectName())
+    for (const DrawnFrame &drawn : DrawnFrames) {
+        if (window->objectName() != QLatin1String(drawn.window))
             continue;
         int bar = 0;
         if (const auto *menuBar = window->findChild<QMenuBar *>())

@@ -7,7 +7,7 @@
 // bridges' formulas of its own; and a table of
 // bad input in every input box of every window.
 
-#include "application.h"
+#include "app/application.h"
 #include "testsupport.h"
 
 #include <QLabel>
@@ -45,15 +45,15 @@ private:
     WaitingForDialog waiting;
 };
 
-struct InputBox {
-    const char *name;
-    char quantity; // R, C or F (hertz)
+struct Box {
+    QByteArray name;
+    char quantity; // R, C, L or F (hertz)
 };
 
 struct WindowData {
-    const char *name;
-    std::vector<InputBox> inputs;
-    std::vector<const char *> results;
+    QByteArray name;
+    std::vector<Box> inputs;
+    std::vector<Box> results;
 };
 
 char QuantityLetter(calc::Quantity quantity)
@@ -70,21 +70,16 @@ char QuantityLetter(calc::Quantity quantity)
     }
 }
 
-// The five windows' boxes as their descriptions give them.
+// Every window's boxes as its panel has them, in the order of the table.
 const std::vector<WindowData> &Windows()
 {
     static const std::vector<WindowData> windows = [] {
-        std::vector<const BridgeDescription *> descriptions{&WheatstoneDescription};
-        descriptions.insert(descriptions.end(), AcBridgeDescriptions.begin(),
-                            AcBridgeDescriptions.end());
         std::vector<WindowData> all;
-        for (const BridgeDescription *description : descriptions) {
-            WindowData window{description->windowName, {}, {}};
-            for (const BoxRow &box : description->boxes) {
-                if (box.known)
-                    window.inputs.push_back({box.name, QuantityLetter(box.quantity)});
-                else
-                    window.results.push_back(box.name);
+        for (const Bridge &bridge : Bridges()) {
+            WindowData window{bridge.window, {}, {}};
+            for (const TestBox &box : BoxesOf(bridge.window)) {
+                (box.input ? window.inputs : window.results)
+                    .push_back({box.name.toLatin1(), QuantityLetter(box.quantity)});
             }
             all.push_back(window);
         }
@@ -174,17 +169,58 @@ struct Expectation {
     std::vector<long double> values; // physical results in the shown units
 };
 
-// The bridges' formulas as the textbook has them, in long double; the
-// results of each window in the order of its result boxes.
+// The bridges' formulas as the textbook has them, in long double, from the
+// inputs in ohms, farads and hertz in InputEdits order: each window's results
+// in the order of its result boxes, in SI units; and whether its first input
+// may be left empty.
+struct Oracle {
+    const char *window;
+    bool firstOptional;
+    std::vector<long double> (*results)(const std::vector<long double> &v);
+};
+
+const long double TwoPi = 2 * 3.14159265358979323846264338327950288L;
+
+const Oracle Oracles[] = {
+    {"fBridges", false, // R1, R2, R3
+     [](const std::vector<long double> &v) { return std::vector{v[1] * v[2] / v[0]}; }},
+    {"fMaxwell", true, // f, R2, R3, R1, C1
+     [](const std::vector<long double> &v) {
+         return std::vector{v[1] * v[2] / v[3], v[4] * v[1] * v[2]};
+     }},
+    {"fHay", false, // f, R2, R3, R1, C1
+     [](const std::vector<long double> &v) {
+         const long double w = TwoPi * v[0];
+         const long double d = 1 + w * w * v[3] * v[3] * v[4] * v[4];
+         return std::vector{w * w * v[4] * v[4] * v[3] * v[1] * v[2] / d, v[1] * v[2] * v[4] / d};
+     }},
+    {"fSchering", true, // f, R2, C3, R1, C1
+     [](const std::vector<long double> &v) {
+         return std::vector{v[1] * v[4] / v[2], v[2] * v[3] / v[1]};
+     }},
+    {"fWien", false, // R2, R4, C1, C3, R1, R3
+     [](const std::vector<long double> &v) {
+         return std::vector{1 / (TwoPi * std::sqrt(v[4] * v[5] * v[2] * v[3]))};
+     }},
+};
+
+// A window's formula here, or nothing: a window this test cannot check.
+const Oracle *OracleOf(const WindowData &window)
+{
+    for (const Oracle &oracle : Oracles)
+        if (window.name == oracle.window)
+            return &oracle;
+    return nullptr;
+}
+
 Expectation Expected(const WindowData &window, const QStringList &texts, double r, double c,
                      double l, int decimals)
 {
-    const QString name = window.name;
-    const bool firstOptional = name == "fMaxwell" || name == "fSchering";
+    const Oracle *oracle = OracleOf(window);
     std::vector<long double> v; // the inputs in ohms, farads and hertz
     bool usual = true;          // every input of a size a double holds in any order
     for (int i = 0; i < texts.size(); ++i) {
-        if (texts[i].isEmpty() && i == 0 && firstOptional) {
+        if (texts[i].isEmpty() && i == 0 && oracle->firstOptional) {
             v.push_back(0);
             continue;
         }
@@ -199,20 +235,11 @@ Expectation Expected(const WindowData &window, const QStringList &texts, double 
     }
     if (!usual)
         return {};
-    const long double twoPi = 2 * 3.14159265358979323846264338327950288L;
-    std::vector<long double> x;
-    if (name == "fBridges") { // R1, R2, R3
-        x = {v[1] * v[2] / v[0] / r};
-    } else if (name == "fMaxwell") { // f, R2, R3, R1, C1
-        x = {v[1] * v[2] / v[3] / r, v[4] * v[1] * v[2] / l};
-    } else if (name == "fHay") { // f, R2, R3, R1, C1
-        const long double w = twoPi * v[0];
-        const long double d = 1 + w * w * v[3] * v[3] * v[4] * v[4];
-        x = {w * w * v[4] * v[4] * v[3] * v[1] * v[2] / d / r, v[1] * v[2] * v[4] / d / l};
-    } else if (name == "fSchering") { // f, R2, C3, R1, C1
-        x = {v[1] * v[4] / v[2] / r, v[2] * v[3] / v[1] / c};
-    } else { // R2, R4, C1, C3, R1, R3
-        x = {1 / (twoPi * std::sqrt(v[4] * v[5] * v[2] * v[3]))};
+    std::vector<long double> x = oracle->results(v);
+    // In the units shown.
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const char quantity = window.results[i].quantity;
+        x[i] /= quantity == 'R' ? r : quantity == 'C' ? c : quantity == 'L' ? l : 1;
     }
     // A value whose 10^decimals multiple reaches 2^63 cannot be shown.
     const long double limit = 9223372036854775808.0L / std::pow(10.0L, decimals);
@@ -313,7 +340,7 @@ private:
 
     void typeInto(const WindowData &w)
     {
-        const InputBox &box = pick(w.inputs);
+        const Box &box = pick(w.inputs);
         const QString text = below(3) ? pick(GoodTexts) : pick(BadTexts);
         log << QString("type \"%1\" into %2.%3").arg(text, w.name, box.name);
         Type(NamedWindow(w.name), box.name, text);
@@ -324,20 +351,22 @@ private:
 
     void calculate(const WindowData &w)
     {
+        if (!OracleOf(w))
+            return fail(w.name + " has no formula in this test");
         QWidget *window = NamedWindow(w.name);
         QStringList inputs, before;
-        for (const InputBox &box : w.inputs)
+        for (const Box &box : w.inputs)
             inputs << Text(window, box.name);
-        for (const char *result : w.results)
-            before << Text(window, result);
+        for (const Box &result : w.results)
+            before << Text(window, result.name);
         const Expectation expected =
             Expected(w, inputs, resistance, capacitance, inductance, decimals);
         const qsizetype dialogs = dialogLog.texts.size();
         log << QString("Calculate in %1 with %2").arg(w.name, inputs.join(" | "));
         Click(window, "btCalc");
         QStringList after;
-        for (const char *result : w.results)
-            after << Text(window, result);
+        for (const Box &result : w.results)
+            after << Text(window, result.name);
         if (dialogLog.texts.size() > dialogs) {
             log << "  dialog " + dialogLog.texts.last();
             if (after != before)
@@ -363,7 +392,7 @@ private:
     {
         if (oldFactor == newFactor)
             return;
-        for (const InputBox &box : w.inputs) {
+        for (const Box &box : w.inputs) {
             if (box.quantity != quantity)
                 continue;
             Meaning &m = meaning(w, box.name);
@@ -407,14 +436,15 @@ private:
         log << "choose mBridgeWheatstone";
         Choose(fBridges, "mBridgeWheatstone");
         if (!keepInput)
-            for (const InputBox &box : Windows()[0].inputs)
+            for (const Box &box : Windows()[0].inputs)
                 meaning(Windows()[0], box.name) = {};
         results["fBridges"] = QStringList{""};
     }
 
     void openBridge()
     {
-        const WindowData &w = Windows()[1 + below(4)];
+        // Any window but the main one.
+        const WindowData &w = Windows()[1 + below(int(Windows().size()) - 1)];
         log << QString("open %1").arg(w.name);
         // Activation brings the units in line with the settings.
         const double oldR = shownFactor(w, 'R'), oldC = shownFactor(w, 'C');
@@ -422,7 +452,7 @@ private:
             unitChanged(w, 'R', oldR, resistance);
             unitChanged(w, 'C', oldC, capacitance);
             if (!keepInput)
-                for (const InputBox &box : w.inputs)
+                for (const Box &box : w.inputs)
                     meaning(w, box.name) = {};
             results[w.name] = QStringList(qsizetype(w.results.size()), "");
             check();
@@ -480,7 +510,7 @@ private:
                     ->isChecked() != (d == decimals))
                 fail("check mark of decimals");
         for (const WindowData &w : Windows()) {
-            for (const InputBox &box : w.inputs) {
+            for (const Box &box : w.inputs) {
                 const Meaning &m = meaning(w, box.name);
                 const std::optional<double> value = Number(textOf(w, box.name));
                 if (!value || !m.physical || !std::isfinite(*m.physical))
@@ -494,8 +524,8 @@ private:
                              .arg(*m.physical));
             }
             QStringList shown;
-            for (const char *result : w.results)
-                shown << textOf(w, result);
+            for (const Box &result : w.results)
+                shown << textOf(w, result.name);
             const QStringList expected =
                 results.value(w.name, QStringList(qsizetype(w.results.size()), ""));
             if (shown != expected)
@@ -583,22 +613,26 @@ private slots:
             {"40000 blanks then 0", longBlanks, "Input error: Parameter value must be positive!"},
         };
         for (const WindowData &w : Windows()) {
-            for (const InputBox &box : w.inputs) {
-                const bool optional =
-                    QString(box.name) == "edF" &&
-                    (QString(w.name) == "fMaxwell" || QString(w.name) == "fSchering");
+            for (const Box &box : w.inputs) {
+                const Oracle *oracle = OracleOf(w);
+                QVERIFY2(oracle, w.name + " has no formula in this test");
+                const bool optional = oracle->firstOptional && &box == &w.inputs.front();
                 for (const auto &[text, dialog] : errors) {
                     if (!(optional && QString(text).isEmpty()))
-                        QTest::addRow("%s %s \"%s\"", w.name, box.name, text)
-                            << w.name << box.name << text << dialog << false;
+                        QTest::addRow("%s %s \"%s\"", w.name.constData(), box.name.constData(),
+                                      text)
+                            << QString(w.name) << QString(box.name) << text << dialog << false;
                 }
                 for (const QString &text : notNumbers)
-                    QTest::addRow("%s %s \"%s\"", w.name, box.name, qPrintable(text))
-                        << w.name << box.name << text << invalid.arg("tst_sessions", text) << false;
+                    QTest::addRow("%s %s \"%s\"", w.name.constData(), box.name.constData(),
+                                  qPrintable(text))
+                        << QString(w.name) << QString(box.name) << text
+                        << invalid.arg("tst_sessions", text) << false;
                 for (const auto &[row, text, dialog] : pastes) {
                     if (text != longNumber || &box == &w.inputs.front())
-                        QTest::addRow("%s %s pasted %s", w.name, box.name, row)
-                            << w.name << box.name << text << dialog << true;
+                        QTest::addRow("%s %s pasted %s", w.name.constData(), box.name.constData(),
+                                      row)
+                            << QString(w.name) << QString(box.name) << text << dialog << true;
                 }
             }
         }
@@ -616,12 +650,12 @@ private slots:
         const WindowData &w = *std::find_if(Windows().begin(), Windows().end(),
                                             [&](const WindowData &d) { return window == d.name; });
         auto exercise = [&](QWidget *shown) {
-            for (const InputBox &input : w.inputs)
+            for (const Box &input : w.inputs)
                 Type(shown, input.name, "2");
             Click(shown, "btCalc");
             QStringList good;
-            for (const char *result : w.results)
-                good << Text(shown, result);
+            for (const Box &result : w.results)
+                good << Text(shown, result.name);
             QVERIFY(!good.contains(QString()));
 
             if (pasted) {
@@ -634,14 +668,14 @@ private slots:
             Click(shown, "btCalc");
             QCOMPARE(dialogs.texts, QStringList{dialog});
             for (int i = 0; i < int(w.results.size()); ++i)
-                QCOMPARE(Text(shown, w.results[i]), good[i]);
+                QCOMPARE(Text(shown, w.results[i].name), good[i]);
 
             Type(shown, qPrintable(box), "2");
-            for (const char *result : w.results)
-                Find<QLineEdit>(shown, result)->clear();
+            for (const Box &result : w.results)
+                Find<QLineEdit>(shown, result.name)->clear();
             Click(shown, "btCalc");
             for (int i = 0; i < int(w.results.size()); ++i)
-                QCOMPARE(Text(shown, w.results[i]), good[i]);
+                QCOMPARE(Text(shown, w.results[i].name), good[i]);
         };
         InWindow(window, exercise);
     }

@@ -6,18 +6,22 @@
 // spoken box names speak the language, --help too, and the number format
 // stays the regional one.
 
-#include "languages.h"
-#include "layoutscaling.h"
+#include "app/languages.h"
+#include "boxes/texts.h"
+#include "look/layoutscaling.h"
 #include "testsupport.h"
-#include "texts.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResource>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -39,6 +43,30 @@ const QString TranslationsDir = QStringLiteral(QUORVANE_TRANSLATIONS_DIR);
 QStringList Languages()
 {
     return QStringList{QStringLiteral("en")} + TranslatedLanguages();
+}
+
+// What the drawing program of the pictures draws: for each picture's file
+// the languages it draws a picture of its own in, and under "" the languages
+// it letters at all; nothing where it is not built.
+QMap<QString, QStringList> DrawnPictures()
+{
+#ifdef QUORVANE_DRAWCIRCUITS
+    QProcess program;
+    program.start(QStringLiteral(QUORVANE_DRAWCIRCUITS), {QStringLiteral("list")});
+    if (!program.waitForFinished() || program.exitCode() != 0)
+        qFatal("drawcircuits list failed");
+    QMap<QString, QStringList> drawn;
+    for (const QString &line : QString::fromUtf8(program.readAllStandardOutput()).split('\n')) {
+        QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            continue;
+        const QString file = words.takeFirst();
+        drawn.insert(file == QLatin1String("languages") ? QString() : file, words);
+    }
+    return drawn;
+#else
+    return {};
+#endif
 }
 
 // A catalogue as its translators wrote it: context, source, translation.
@@ -185,10 +213,11 @@ class TestTranslations : public QObject {
     QMap<QString, QImage> englishPictures;
     QMap<QString, QMap<QString, QRect>> englishButtons; // by window, then button
     QMap<QString, int> englishWidths;
+    // By file, the languages the drawing program draws a picture in.
+    QMap<QString, QStringList> drawnPictures;
     QMap<QString, Catalogue> catalogues;
 
-    // The five windows made anew in `wanted`, the main window shown and
-    // active, with English regional settings.
+    // The windows made anew in `wanted` as every window test makes them.
     bool MakeWindows(const QString &wanted)
     {
         if (fBridges && language == wanted)
@@ -197,12 +226,10 @@ class TestTranslations : public QObject {
         language = wanted;
         InstallTranslations({wanted});
         ChooseLayoutTypeface();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        ReadRegionalSettings();
-        CreateWindows();
+        if (!StartWindows())
+            return false;
         HandOverDefaults();
-        fBridges->show();
-        return QTest::qWaitForWindowActive(fBridges);
+        return true;
     }
 
     // One of the windows in `wanted`, shown the way a user first sees it.
@@ -224,8 +251,8 @@ class TestTranslations : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         for (const QString &language : Languages())
-            for (const char *name : WindowObjectNames)
-                QTest::newRow(qPrintable(language + QLatin1Char('/') + QLatin1String(name)))
+            for (const QString &name : WindowNames())
+                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
                     << language << QString(name);
     }
 
@@ -246,6 +273,7 @@ private slots:
     void initTestCase()
     {
         PrepareApplication();
+        drawnPictures = DrawnPictures();
 #ifdef Q_OS_WIN
         // The offscreen platform's FreeType hints glyphs fully on Windows,
         // which rounds every advance to whole pixels; the Linux tests'
@@ -259,9 +287,9 @@ private slots:
             catalogues[translated] = ReadCatalogue(translated);
             QVERIFY2(!catalogues[translated].isEmpty(), qPrintable(translated));
         }
-        for (const char *name : WindowObjectNames) {
+        for (const QString &name : WindowNames()) {
             QWidget *window = Shown(QStringLiteral("en"), name);
-            QVERIFY2(window, name);
+            QVERIFY2(window, qPrintable(name));
             english[name] = TextsOf(window);
             englishPictures[name] = Find<QLabel>(window, "Image1")->pixmap().toImage();
             for (const QPushButton *button : window->findChildren<QPushButton *>())
@@ -276,6 +304,17 @@ private slots:
         DestroyWindows();
         InstallTranslations({QStringLiteral("en")});
         ChooseLayoutTypeface();
+    }
+
+    // The program speaks the language of every catalogue there is, and no other.
+    void shouldOfferTheLanguageOfEveryCatalogue()
+    {
+        QStringList catalogued;
+        for (const QString &file :
+             QDir(TranslationsDir).entryList({QStringLiteral("quorvane_*.ts")}, QDir::Files))
+            catalogued << file.sliced(9, file.size() - 12);
+        QVERIFY(!catalogued.isEmpty());
+        QCOMPARE(TranslatedLanguages(), catalogued);
     }
 
     void shouldChooseTheDesktopsFirstTranslatedLanguage_data()
@@ -299,7 +338,8 @@ private slots:
         QTest::newRow("Chinese of China") << QStringList{"zh-Hans-CN", "zh-CN", "zh"} << "zh_CN";
         QTest::newRow("Chinese of Singapore") << QStringList{"zh_SG"} << "zh_CN";
         QTest::newRow("Chinese") << QStringList{"zh"} << "zh_CN";
-        QTest::newRow("Chinese of Taiwan, then German") << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
+        QTest::newRow("Chinese of Taiwan, then German")
+            << QStringList{"zh-Hant-TW", "zh-TW", "de"} << "de";
         QTest::newRow("Chinese of Hong Kong") << QStringList{"zh_HK.UTF-8"} << "";
         QTest::newRow("a modifier") << QStringList{"ru_UA.UTF-8@hant"} << "ru";
         QTest::newRow("untranslated only") << QStringList{"ja-JP", "ja"} << "";
@@ -353,6 +393,41 @@ private slots:
         }
         // Every window shows its heading, description and captions translated.
         QVERIFY2(translated >= 10, qPrintable(QString::number(translated)));
+    }
+
+    // A translated window shows no sentence in English: a text of more than
+    // three words shown as the English window shows it is one the catalogue
+    // left untranslated (a unit, "OK" or a formula may stay as it is).
+    void shouldShowNoSentenceInEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        for (const QString &language : TranslatedLanguages())
+            for (const QString &name : WindowNames())
+                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
+                    << language << QString(name);
+    }
+
+    void shouldShowNoSentenceInEnglish()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QWidget *shown = Shown(language, window);
+        QVERIFY(shown);
+        const Texts texts = TextsOf(shown);
+        static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
+        auto words = [](const QString &text) {
+            qsizetype n = 0;
+            for (auto match = word.globalMatch(text); match.hasNext(); match.next())
+                ++n;
+            return n;
+        };
+        const Texts &englishTexts = english[window];
+        QStringList left;
+        for (auto text = englishTexts.cbegin(); text != englishTexts.cend(); ++text)
+            if (texts.value(text.key()) == text.value() && words(text.value()) > 3)
+                left << text.key() + QStringLiteral(": ") + text.value();
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
 
     void shouldFitEveryTextInItsControl_data() { AddLanguageWindowRows(); }
@@ -426,13 +501,24 @@ private slots:
         const bool ownPicture = QResource(picture, QLocale(language)).uncompressedData() !=
                                 QResource(picture, QLocale(QLocale::English)).uncompressedData();
         QCOMPARE(image->pixmap().toImage() == englishPictures[window], !ownPicture);
-        // Every picture of a language that writes the voltage "U" or names both
-        // instruments otherwise; only the galvanometer's picture where the
-        // detector keeps its English name.
-        const QStringList everyPicture = {"de", "fr", "it", "ru", "zh_CN"};
-        const QStringList galvanometerOnly = {"es", "pt_BR"};
-        QCOMPARE(ownPicture, everyPicture.contains(language) ||
-                                 (galvanometerOnly.contains(language) && window == "fBridges"));
+        if (drawnPictures.isEmpty())
+            QSKIP("the drawing program of the pictures is not built (Qt SVG)");
+        QCOMPARE(ownPicture, drawnPictures.value(QFileInfo(picture).fileName()).contains(language));
+    }
+
+    // The drawing program draws every window's picture and letters the
+    // pictures in every language of the texts.
+    void shouldDrawEveryPictureInEveryLanguage()
+    {
+        if (drawnPictures.isEmpty())
+            QSKIP("the drawing program of the pictures is not built (Qt SVG)");
+        for (const Bridge &bridge : Bridges()) {
+            const QString file = QFileInfo(QString::fromLatin1(bridge.picture)).fileName();
+            QVERIFY2(drawnPictures.contains(file), qPrintable(file + " is not drawn"));
+        }
+        for (const QString &translated : TranslatedLanguages())
+            QVERIFY2(drawnPictures.value(QString()).contains(translated),
+                     qPrintable("no lettering in " + translated));
     }
 
     void shouldSpeakBoxNamesInTheLanguage_data()
@@ -497,7 +583,8 @@ private slots:
             {"de", "fSchering", "Kapazität C4: 2 Mikrofarad; Widerstand R4: 1 Kiloohm"},
             {"fr", "fBridges", "Résistance R4\u00a0: 6 kilohms"},
             {"fr", "fBridges", "Résistance R4\u00a0: 1.00 fois dix puissance moins 6 kilohms"},
-            {"fr", "fSchering", "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
+            {"fr", "fSchering",
+             "Capacité C4\u00a0: 2 microfarads\u00a0; Résistance R4\u00a0: 1 kilohm"},
             {"es", "fBridges", "Resistencia R4: 6 kiloohmios"},
             {"es", "fBridges", "Resistencia R4: 1.00 por diez elevado a menos 6 kiloohmios"},
             {"es", "fSchering", "Capacidad C4: 2 microfaradios; Resistencia R4: 1 kiloohmio"},
@@ -571,7 +658,11 @@ private slots:
                 ++items;
             }
         }
-        QCOMPARE(items, 3 + 6 + 5 + 2 + 2 + 2 + 4 + 1);
+        // The bar's three menus; in "Bridge" every bridge and "Exit"; in
+        // "Options" its five items, the units' two each, the decimals' four;
+        // in "Help" "About".
+        const int bridgeItems = int(Bridges().size()) + 1;
+        QCOMPARE(items, 3 + bridgeItems + 5 + 2 + 2 + 2 + 4 + 1);
     }
 
     // Alt and a title's letter open its menu, an item's letter chooses it or
@@ -596,7 +687,9 @@ private slots:
                     paths.append(QList<QAction *>{title, item, subitem});
             }
         }
-        QCOMPARE(paths.size(), 6 + 2 + 2 + 2 + 4 + 1 + 1);
+        // Every bridge and "Exit", the units' two each, the decimals' four, "Keep
+        // input values" and "About".
+        QCOMPARE(paths.size(), int(Bridges().size()) + 1 + 2 + 2 + 2 + 4 + 1 + 1);
         QList<std::pair<QAction *, bool>> checks;
         for (QAction *action : fBridges->findChildren<QAction *>())
             checks.append(std::pair(action, action->isChecked()));
@@ -849,8 +942,8 @@ private slots:
         QFETCH(QString, language);
         QVERIFY(MakeWindows(language));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL",
-                                     "XDG_SESSION_TYPE"})
+        for (const char *variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "XDG_SESSION_TYPE"})
             environment.remove(QLatin1String(variable));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
         environment.insert(QStringLiteral("LANGUAGE"), language);
@@ -901,11 +994,21 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
-        QTest::newRow("en/fMaxwell") << "en" << "fMaxwell" << "Maxwell bridge";
-        QTest::newRow("de/fWien") << "de" << "fWien" << "Wien-Brücke";
-        QTest::newRow("ru/fHay") << "ru" << "fHay" << "Мост Хея";
-        QTest::newRow("zh_CN/fBridges") << "zh_CN" << "fBridges" << "惠斯通电桥";
-        QTest::newRow("zh_CN/fSchering") << "zh_CN" << "fSchering" << "西林电桥";
+        QTest::newRow("en/fMaxwell") << "en"
+                                     << "fMaxwell"
+                                     << "Maxwell bridge";
+        QTest::newRow("de/fWien") << "de"
+                                  << "fWien"
+                                  << "Wien-Brücke";
+        QTest::newRow("ru/fHay") << "ru"
+                                 << "fHay"
+                                 << "Мост Хея";
+        QTest::newRow("zh_CN/fBridges") << "zh_CN"
+                                        << "fBridges"
+                                        << "惠斯通电桥";
+        QTest::newRow("zh_CN/fSchering") << "zh_CN"
+                                         << "fSchering"
+                                         << "西林电桥";
     }
 
     void shouldNameEachWindowAfterItsMenuItemWithoutItsLetter()
@@ -979,8 +1082,8 @@ private slots:
             QVERIFY(english.isValid());
             QString text = button->text();
             text.remove(QLatin1Char('&'));
-            const bool fits = TextWidth(button, text) <=
-                              ButtonRoom(button) - (button->width() - english.width());
+            const bool fits =
+                TextWidth(button, text) <= ButtonRoom(button) - (button->width() - english.width());
             QCOMPARE(button->geometry() == english, fits);
             QCOMPARE(button->geometry().right(), english.right());
             QCOMPARE(button->y(), english.y());

@@ -6,9 +6,9 @@
 // top-level window receives) is taken up by the next calculation. Runs on
 // the windows platform, whose windows receive the notice.
 
-#include "application.h"
-#include "calcutils.h"
-#include "regionalsettings.h"
+#include "app/application.h"
+#include "app/regionalsettings.h"
+#include "separators.h"
 #include "testsupport.h"
 
 #include <windows.h>

@@ -14,15 +14,11 @@ version=$(sed -n 's/^project(Quorvane VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLi
 folder=${1:-$root/build-windows/dist/quorvane-$version-windows-x64}
 work=$(mktemp -d)
 
-number=120
-while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
-    number=$((number + 1))
-done
-Xvfb ":$number" -screen 0 1600x1000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$number WINEPREFIX=$work/wine
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+start_xvfb 1600x1000
+export WINEPREFIX=$work/wine
+trap 'wineserver -k 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
 mkdir -p "$WINEPREFIX"
 wineserver -p
 "$here/wine-run.sh" wineboot -i >/dev/null 2>&1

@@ -13,27 +13,16 @@ here=$root/scripts/windows
 "$here/build.sh"
 
 # A display of its own, 1920 x 1200, with no window manager.
-number=90
-while [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]]; do
-    number=$((number + 1))
-done
-Xvfb ":$number" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:$number
+# shellcheck source=scripts/xvfb.sh
+source "$root/scripts/xvfb.sh"
+start_xvfb 1920x1200
 export WINEPREFIX=$root/build-windows/wine
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-    [[ -e /tmp/.X11-unix/X$number ]] && break
-    sleep 0.1
-done
 
-# A new prefix; its server and services run for the whole test, started
-# apart from CTest, which would otherwise wait for the services' ends of its
-# output pipes.
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineserver -p

@@ -93,13 +93,13 @@ number() { # a number written with "." as the decimal separator, in the session'
 
 # The controls of a window where its layout places them: its boxes and
 # buttons, each "x y width height" (the line after the widget's name).
-layouts=$(cd "$here/../../resources" && pwd)
+layouts=$(cd "$here/../../windows/bridges" && pwd)
 load_layout() { # layout file name without .ui
     box=()
     local name geometry
     while read -r name geometry; do
         box[$name]=$geometry
-    done < <(sed -n '/<widget class="Q\(LineEdit\|PushButton\)" name="/{
+    done < <(sed -n '/<widget class="\(QLineEdit\|QPushButton\|CalculateButton\)" name="/{
         s/.* name="\([A-Za-z0-9]*\)".*/\1/; h; n
         s/.*<x>\([0-9]*\)<\/x><y>\([0-9]*\)<\/y><width>\([0-9]*\)<\/width><height>\([0-9]*\)<\/height>.*/\1 \2 \3 \4/
         H; x; s/\n/ /; p
@@ -152,21 +152,35 @@ close_bridge() {
     done
 }
 
-open_bridge 1 maxwell edR2 1 edR3 1 edR1 2 edC1 1
-check "Maxwell: L4" "$(number 1000)" "$(read_box edL4)"
-check "Maxwell: R4" "$(number 0.5)" "$(read_box edR4)"
-close_bridge
-open_bridge 2 hay edF 1000 edR1 1 edR2 1 edR3 1 edC1 1
-check "Hay: L4" "$(number 24.705)" "$(read_box edL4)"
-check "Hay: R4" "$(number 0.975)" "$(read_box edR4)"
-close_bridge
-open_bridge 3 schering edR2 1 edC3 1 edR1 2 edC1 0.5
-check "Schering: C4" "$(number 2)" "$(read_box edC4)"
-check "Schering: R4" "$(number 0.5)" "$(read_box edR4)"
-close_bridge
-open_bridge 4 wien edR1 10 edR3 10 edC1 0.01 edC3 0.01 edR2 1 edR4 1
-check "Wien: f" "$(number 1591.549)" "$(read_box edF)"
-close_bridge
+# Each bridge window's example, by its item in the Bridge menu: the values
+# typed, then "--", then the result boxes with what they must show.
+declare -A example=(
+    [mBridgeMaxwell]="edR2 1 edR3 1 edR1 2 edC1 1 -- edL4 1000 edR4 0.5"
+    [mBridgeHay]="edF 1000 edR1 1 edR2 1 edR3 1 edC1 1 -- edL4 24.705 edR4 0.975"
+    [mBridgeSchering]="edR2 1 edC3 1 edR1 2 edC1 0.5 -- edC4 2 edR4 0.5"
+    [mBridgeWien]="edR1 10 edR3 10 edC1 0.01 edC3 0.01 edR2 1 edR4 1 -- edF 1591.549"
+)
+# Every window of the Bridge menu, in the menu's order as the main window's
+# layout has it: the first item is the main window's own bridge, the last
+# ends the program; each window's layout is named after its item.
+position=0
+for item in $(sed -n '/<widget class="QMenu" name="mBridge">/,/<\/widget>/s/.*<addaction name="\(mBridge[A-Za-z]*\)".*/\1/p' \
+    "$layouts/bridges.ui" | sed '1d;$d'); do
+    position=$((position + 1))
+    bridge=${item#mBridge}
+    if [[ -z ${example[$item]:-} ]]; then
+        check "$bridge: an example" given none
+        continue
+    fi
+    read -ra values <<<"${example[$item]% -- *}"
+    open_bridge $position "${bridge,,}" "${values[@]}"
+    read -ra results <<<"${example[$item]#* -- }"
+    for ((i = 0; i < ${#results[@]}; i += 2)); do
+        check "$bridge: ${results[i]#ed}" "$(number "${results[i + 1]}")" "$(read_box "${results[i]}")"
+    done
+    close_bridge
+done
+((position > 0)) || check "the Bridge menu's windows" listed none
 
 # A dialog that opens after an action: a window of that title that was not
 # there before, found within ten seconds; it is given the keyboard.

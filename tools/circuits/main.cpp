@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// drawcircuits pictures OUTPUT_DIR: draws the five bridge schematics as the JPEGs the windows
-// embed, and into OUTPUT_DIR/<language> those whose instrument is named otherwise in one of the
-// program's languages. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's
+// drawcircuits pictures OUTPUT_DIR: draws the bridge schematics as the JPEGs the windows embed,
+// and into OUTPUT_DIR/<language> those whose instrument is named otherwise in one of the program's
+// languages. drawcircuits icon THEME_DIR: draws the application icon into an icon theme's
 // folders. drawcircuits windows-icon FILE: writes the same icon as a Windows icon file.
+// drawcircuits list: prints which pictures there are, and in which languages.
 #include "icon.h"
 #include "schematic.h"
 
@@ -61,6 +62,15 @@ const TranslatedLettering kTranslatedLetterings[] = {
     {"zh_CN", {QStringLiteral("检流计"), QStringLiteral("指零仪"), QStringLiteral("U")}},
 };
 
+// Whether a language draws a picture of its own: where it letters the picture otherwise (its
+// instrument, the voltage); elsewhere the English picture serves.
+bool drawnInOwnLanguage(const circuits::Picture &picture, const circuits::Lettering &lettering)
+{
+    static const circuits::Lettering english;
+    return lettering.instrument(picture.frame) != english.instrument(picture.frame) ||
+           lettering.voltage != english.voltage;
+}
+
 bool drawPicture(const circuits::Picture &picture, const QDir &out,
                  const circuits::Lettering &lettering)
 {
@@ -87,14 +97,31 @@ int drawPictures(const QDir &out)
         if (!drawPicture(picture, out, english))
             return 1;
         for (const auto &[language, lettering] : kTranslatedLetterings) {
-            // The English picture serves where the lettering is the same.
-            if (lettering.instrument(picture.frame) == english.instrument(picture.frame) &&
-                lettering.voltage == english.voltage)
+            if (!drawnInOwnLanguage(picture, lettering))
                 continue;
             const QDir folder(out.filePath(QLatin1String(language)));
             if (!makeFolder(folder) || !drawPicture(picture, folder, lettering))
                 return 1;
         }
+    }
+    return 0;
+}
+
+// The pictures the program shows, one a line: the file and the languages
+// with a drawing of their own ("<file> de fr"); first the languages
+// lettered at all ("languages de es fr").
+int listPictures()
+{
+    std::printf("languages");
+    for (const auto &[language, lettering] : kTranslatedLetterings)
+        std::printf(" %s", language);
+    std::printf("\n");
+    for (const circuits::Picture &picture : circuits::allPictures()) {
+        std::printf("%s", qPrintable(picture.file));
+        for (const auto &[language, lettering] : kTranslatedLetterings)
+            if (drawnInOwnLanguage(picture, lettering))
+                std::printf(" %s", language);
+        std::printf("\n");
     }
     return 0;
 }
@@ -178,8 +205,11 @@ int main(int argc, char *argv[])
         return drawIcons(QDir(args.at(2)));
     if (args.size() == 3 && args.at(1) == QLatin1String("windows-icon"))
         return drawWindowsIcon(args.at(2));
+    if (args.size() == 2 && args.at(1) == QLatin1String("list"))
+        return listPictures();
     std::fprintf(stderr, "usage: drawcircuits pictures OUTPUT_DIR\n"
                          "       drawcircuits icon THEME_DIR\n"
-                         "       drawcircuits windows-icon FILE\n");
+                         "       drawcircuits windows-icon FILE\n"
+                         "       drawcircuits list\n");
     return 2;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvane developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The five bridges as data: one frame per family, and what each arm carries.
+// The bridges as data: one frame per family, and what each arm carries.
 #include "schematic.h"
 
 namespace circuits {

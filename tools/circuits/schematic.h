@@ -111,7 +111,7 @@ struct Needle {
 };
 Needle galvanometerNeedle(QPointF centre, double radius);
 
-// The five pictures, in the order of the windows.
+// Every picture, in the order of the windows.
 std::vector<Picture> allPictures();
 
 } // namespace circuits

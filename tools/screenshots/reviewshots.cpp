@@ -4,18 +4,21 @@
 // reviewshots FOLDER
 //
 // Everything a reader of a translation sees, in the desktop's language, as
-// pictures in FOLDER: the five windows with example values calculated, every
+// pictures in FOLDER: every window with example values calculated, every
 // menu and submenu open, the About box, the "Input error" dialog and the
 // unexpected-error dialog. For a native speaker's review of the texts
 // (scripts/review-screenshots.sh).
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
+#include "bridges/bridgetable.h"
+#include "bridges/bridgewindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,20 +127,23 @@ int main(int argc, char **argv)
     SaveNextDialog(QStringLiteral("dialog-unexpected-error"));
     Calculate(&mainWindow);
 
-    for (const char *name : {"fMaxwell", "fHay", "fSchering", "fWien"}) {
-        QDialog *window = mainWindow.BridgeWindow(QLatin1String(name));
+    for (const Bridge &bridge : Bridges()) {
+        QDialog *window = mainWindow.Window(bridge);
+        if (!window)
+            continue; // the main window's own bridge
+        const QString name =
+            QStringLiteral("window-") + QFileInfo(QString::fromLatin1(bridge.picture)).baseName();
         QTimer::singleShot(0, window, [window, name] {
             if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
                 for (QLineEdit *box : window->findChildren<QLineEdit *>())
                     if (!box->isReadOnly())
                         box->setText(box->objectName() == "edF" ? "50" : "1");
                 Calculate(window);
-                Save(window, QStringLiteral("window-") + QString::fromLatin1(name).mid(1).toLower());
+                Save(window, name);
             }
             window->close();
         });
-        mainWindow.findChild<QAction *>(QStringLiteral("mBridge") + QLatin1String(name).mid(1))
-            ->trigger();
+        mainWindow.MenuItem(bridge)->trigger();
     }
     return 0;
 }

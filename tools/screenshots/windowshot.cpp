@@ -3,18 +3,26 @@
 
 // windowshot WINDOW [PICTURE.png [SCREEN.png]]
 //
-// Starts the program as usual, opens WINDOW (fBridges, fMaxwell, fHay,
-// fSchering or fWien) the way a user does, types example values and presses
-// "Calculate", then prints where the window's frame and client area stand on
-// the screen, in device pixels, saves the client area as PICTURE and the
-// whole screen, window frames included, as SCREEN.
+// Starts the program as usual, opens WINDOW (the object name of a window of
+// the table of bridges) the way a user does, types example values and
+// presses "Calculate", then prints where the window's frame and client area
+// stand on the screen, in device pixels, saves the client area as PICTURE
+// and the whole screen, window frames included, as SCREEN.
+//
+// windowshot --list
+//
+// Prints the windows of the table, one a line: the object name and the name
+// of its screenshots ("main" for the main window, else the bridge's).
 
-#include "application.h"
-#include "bridges.h"
+#include "app/application.h"
+#include "bridges/bridges.h"
+#include "bridges/bridgetable.h"
+#include "bridges/bridgewindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +30,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,27 +79,50 @@ void Report(QWidget *window, const QStringList &pictures)
         std::fprintf(stderr, "windowshot: cannot write %s\n", qPrintable(whole));
 }
 
+// The name of a window's screenshots: "main" for the main window, else that
+// of its picture's file without the extension.
+QString ShotName(const Bridge &bridge)
+{
+    return bridge.makeWindow ? QFileInfo(QString::fromLatin1(bridge.picture)).baseName()
+                             : QStringLiteral("main");
+}
+
+const Bridge *BridgeOfWindow(const QString &name)
+{
+    for (const Bridge &bridge : Bridges())
+        if (name == QLatin1String(bridge.window))
+            return &bridge;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    const std::vector<std::string> plain(argv + 1, argv + argc);
+    if (plain.size() == 1 && plain[0] == "--list") {
+        for (const Bridge &bridge : Bridges())
+            std::printf("%s %s\n", bridge.window, qPrintable(ShotName(bridge)));
+        return 0;
+    }
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: windowshot WINDOW [PICTURE.png [SCREEN.png]]\n");
+        std::fprintf(stderr, "usage: windowshot WINDOW [PICTURE.png [SCREEN.png]]\n"
+                             "       windowshot --list\n");
+        return 2;
+    }
+    const Bridge *bridge = BridgeOfWindow(arguments.at(1));
+    if (!bridge) {
+        std::fprintf(stderr, "windowshot: no window %s\n", qPrintable(arguments.at(1)));
         return 2;
     }
     PrepareApplication();
     TfBridges mainWindow;
-    QWidget *window = &mainWindow;
-    if (arguments.at(1) != mainWindow.objectName())
-        window = mainWindow.BridgeWindow(arguments.at(1));
-    if (!window) {
-        std::fprintf(stderr, "windowshot: no window %s\n", qPrintable(arguments.at(1)));
-        return 2;
-    }
+    QWidget *window =
+        bridge->makeWindow ? static_cast<QWidget *>(mainWindow.Window(*bridge)) : &mainWindow;
     const QStringList pictures = arguments.mid(2);
     fBridges->show();
     if (!QTest::qWaitForWindowActive(fBridges))
@@ -109,7 +142,7 @@ int main(int argc, char **argv)
             }
             dialog->close();
         });
-        fBridges->findChild<QAction *>("mBridge" + arguments.at(1).mid(1))->trigger();
+        mainWindow.MenuItem(*bridge)->trigger();
     }
     return 0;
 }

@@ -3,41 +3,49 @@
 
 #include "readparameters.h"
 
-#include "calcutils.h"
+#include "checkedarithmetic.h"
+#include "numberreading.h"
 #include "texts.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 
-void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
-                    std::span<double> values, QString &errorText)
+namespace {
+
+InputCheck Check(QLineEdit *box, double &value)
 {
-    errorText.clear();
-    // The dialog's sentence is translated whole; errorText keeps the message.
-    QString sentence;
-    for (int i = 0; i < n && errorText.isEmpty(); ++i) {
+    const QString text = box->text();
+    if (text.isEmpty())
+        return InputCheck::Missing;
+    value = calc::TextToNumber(ToStd(text));
+    return calc::Greater(value, 0.0) ? InputCheck::Valid : InputCheck::NotPositive;
+}
+
+QString Message(InputCheck check)
+{
+    return check == InputCheck::Missing
+               ? QCoreApplication::translate("ReadParameters", "Missing parameter value!")
+               : QCoreApplication::translate("ReadParameters", "Parameter value must be positive!");
+}
+
+} // namespace
+
+InputCheck ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
+                          std::span<double> values)
+{
+    for (int i = 0; i < n; ++i) {
         QLineEdit *box = edits[i];
-        const QString text = box->text();
-        if (i == 0 && firstBoxOptional && text.isEmpty())
+        if (i == 0 && firstBoxOptional && box->text().isEmpty())
             continue;
-        if (text.isEmpty()) {
-            errorText = QStringLiteral("Missing parameter value");
-            sentence = QCoreApplication::translate("ReadParameters", "Missing parameter value!");
-        } else {
-            values[i] = calc::TextToNumber(ToStd(text));
-            if (!calc::Greater(values[i], 0.0)) {
-                errorText = QStringLiteral("Parameter value must be positive");
-                sentence = QCoreApplication::translate("ReadParameters",
-                                                       "Parameter value must be positive!");
-            }
-        }
-        if (!errorText.isEmpty())
+        const InputCheck check = Check(box, values[i]);
+        if (check != InputCheck::Valid) {
             box->setFocus();
+            QMessageBox::critical(edits[0]->window(),
+                                  QCoreApplication::translate("ReadParameters", "Input error"),
+                                  Message(check));
+            return check;
+        }
     }
-    if (!errorText.isEmpty()) {
-        QMessageBox::critical(edits[0]->window(),
-                              QCoreApplication::translate("ReadParameters", "Input error"),
-                              sentence);
-    }
+    return InputCheck::Valid;
 }

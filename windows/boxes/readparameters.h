@@ -5,13 +5,16 @@
 
 // Reading and checking the input boxes of a window.
 
-#include <QString>
-
 #include <span>
 
 class QLineEdit;
 
-// Reads boxes 0 to n-1 into values; the first empty or non-positive box gets
-// the focus and the "Input error" dialog, and its message lands in errorText.
-void ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
-                    std::span<double> values, QString &errorText);
+// What reading the input boxes found, by kind.
+enum class InputCheck { Valid, Missing, NotPositive };
+
+// Reads boxes 0 to n-1 into values; the first box that is empty or not
+// positive gets the focus and the "Input error" dialog, and what is wrong
+// with it is returned.  With firstBoxOptional an empty box 0 is skipped and
+// its value left as it was.
+InputCheck ReadParameters(std::span<QLineEdit *const> edits, int n, bool firstBoxOptional,
+                          std::span<double> values);

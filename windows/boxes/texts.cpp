@@ -3,12 +3,10 @@
 
 #include "texts.h"
 
-#include "accessiblenames.h"
-#include "calcutils.h"
-#include "layoutscaling.h"
+#include "subscripts.h"
+#include "units.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 
@@ -27,32 +25,6 @@ QString Subscripted(const QString &text)
     return FromStd(calc::SubscriptIndices(ToStd(text)));
 }
 
-void SetCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    FitToText(label);
-    NameBuddyOf(label);
-}
-
-QString WithoutMnemonic(const QString &text)
-{
-    // Chinese (and Japanese) texts carry their letter in brackets after the
-    // words, "退出(&X)": the brackets go with it.
-    if (text.size() >= 4 && text.endsWith(u')') && text.at(text.size() - 4) == u'(' &&
-        text.at(text.size() - 3) == u'&' && text.at(text.size() - 2) != u'&')
-        return WithoutMnemonic(text.first(text.size() - 4).trimmed());
-    QString spoken;
-    spoken.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('&')) {
-            if (++i == text.size())
-                break;
-        }
-        spoken += text.at(i);
-    }
-    return spoken;
-}
-
 void SetDescription(QPlainTextEdit *box)
 {
     // The sizes a hidden box and its viewport take only when shown, now.
@@ -64,4 +36,9 @@ void SetDescription(QPlainTextEdit *box)
         }
     }
     box->setPlainText(Subscripted(box->property("description").toString()));
+}
+
+QString Symbol(const calc::Unit &unit)
+{
+    return QString::fromUtf8(unit.symbol.data(), static_cast<qsizetype>(unit.symbol.size()));
 }

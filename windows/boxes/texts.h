@@ -8,10 +8,12 @@
 
 #include <QString>
 
-class QLabel;
-class QPlainTextEdit;
-
 #include <string>
+
+class QPlainTextEdit;
+namespace calc {
+struct Unit;
+}
 
 std::string ToStd(const QString &text);
 QString FromStd(const std::string &text);
@@ -24,10 +26,5 @@ QString Subscripted(const QString &text);
 // box's font and size.
 void SetDescription(QPlainTextEdit *box);
 
-// Sets a label's caption; a self-sizing label keeps its left and top edges,
-// and the box it labels takes the new caption into its name.
-void SetCaption(QLabel *label, const QString &text);
-
-// A caption as it is spoken: "&Calculate" is "Calculate", "&&" one "&",
-// "退出(&X)" "退出".
-QString WithoutMnemonic(const QString &text);
+// A unit as its label shows it: "kΩ".
+QString Symbol(const calc::Unit &unit);

@@ -3,7 +3,9 @@
 
 #include "unitconversion.h"
 
-#include "calcutils.h"
+#include "calcerror.h"
+#include "numberreading.h"
+#include "numberwriting.h"
 #include "texts.h"
 
 #include <QLineEdit>
