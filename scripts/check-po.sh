@@ -25,14 +25,23 @@ for po in "$root"/po/*.po "$root"/po/man/*.po; do
         status=1
     fi
 done
-# A message of more than three words whose translation is the English text
-# itself is one the translator has not reached (a name, a unit or an option
-# may stay as it is).
+# A message of two words or more whose translation is the English text
+# itself is one the translator has not reached (a caption such as "The Hay
+# bridge" would be one). A word is letters alone, so that a name, a
+# variable, an option or the command's synopsis, which stay as they are,
+# count one word at most.
 for po in "$root"/po/*.po "$root"/po/man/*.po; do
     english=$(awk '
-        function flush(copy) {
-            copy = id
-            if (id != "" && id == str && gsub(/[A-Za-z][A-Za-z]+/, "&", copy) > 3)
+        function words(text, tokens, n, i, count) {
+            gsub(/[BI]</, "", text); gsub(/>/, "", text)
+            n = split(text, tokens, /[ \t]+/)
+            for (i = 1; i <= n; i++)
+                if (tokens[i] ~ /^[A-Za-z][A-Za-z]+[.,:;]?$/)
+                    count++
+            return count
+        }
+        function flush() {
+            if (id != "" && id == str && words(id) > 1)
                 print "    " id
             id = ""; str = ""; part = ""
         }

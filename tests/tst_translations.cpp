@@ -395,10 +395,11 @@ private slots:
         QVERIFY2(translated >= 10, qPrintable(QString::number(translated)));
     }
 
-    // A translated window shows no sentence in English: a text of more than
-    // three words shown as the English window shows it is one the catalogue
-    // left untranslated (a unit, "OK" or a formula may stay as it is).
-    void shouldShowNoSentenceInEnglish_data()
+    // A translated window shows no English: a text of two words or more
+    // shown as the English window shows it is one the catalogue left
+    // untranslated, a bridge's heading or menu item among them (a unit, "OK"
+    // or a formula, a word at most, may stay as it is).
+    void shouldShowNoTextInEnglish_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
@@ -408,7 +409,7 @@ private slots:
                     << language << QString(name);
     }
 
-    void shouldShowNoSentenceInEnglish()
+    void shouldShowNoTextInEnglish()
     {
         QFETCH(QString, language);
         QFETCH(QString, window);
@@ -425,7 +426,7 @@ private slots:
         const Texts &englishTexts = english[window];
         QStringList left;
         for (auto text = englishTexts.cbegin(); text != englishTexts.cend(); ++text)
-            if (texts.value(text.key()) == text.value() && words(text.value()) > 3)
+            if (texts.value(text.key()) == text.value() && words(text.value()) > 1)
                 left << text.key() + QStringLiteral(": ") + text.value();
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
     }
