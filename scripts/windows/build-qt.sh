@@ -61,39 +61,44 @@ configure_options=(
 # configuration and package lists as they are.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fetch_source() {
-    local apt_dir=$work/apt
-    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
-    : >"$apt_dir/sources.list"
-    local file
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [[ -f $file ]] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$apt_dir/sources.list"
-    done
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [[ -f $file ]] || continue
-        # Each stanza again, as a source stanza.
-        sed 's/^Types:.*/Types: deb-src/I' "$file" >"$apt_dir/sources.list.d/$(basename "$file")"
-    done
-    local apt_options=(-o Dir::Etc::SourceList="$apt_dir/sources.list"
-        -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-        -o APT::Sandbox::User="$(id -un)")
-    apt-get "${apt_options[@]}" -q update >&2
-    (cd "$work" && apt-get "${apt_options[@]}" -q source --download-only "qt6-base=$version" >&2)
-}
+apt_dir=$work/apt
+mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+: >"$apt_dir/sources.list"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [[ -f $file ]] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$apt_dir/sources.list"
+done
+for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f $file ]] || continue
+    # Each stanza again, as a source stanza.
+    sed 's/^Types:.*/Types: deb-src/I' "$file" >"$apt_dir/sources.list.d/$(basename "$file")"
+done
+apt_options=(-o Dir::Etc::SourceList="$apt_dir/sources.list"
+    -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+    -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+    -o APT::Sandbox::User="$(id -un)")
+apt-get "${apt_options[@]}" -q update >&2
 
-fetch_source
-dsc=$(ls "$work"/qt6-base_*.dsc)
-# apt checked every file against the .dsc and the .dsc against the signed
-# index; dpkg-source checks them once more while it unpacks.
-key=$( (sha256sum "$dsc" | cut -d' ' -f1; printf '%s\n' "${configure_options[@]}") | sha256sum | cut -c1-16)
+# The cache key is the .dsc's checksum, as the signed index gives it, and the
+# options: a Qt already built is found without downloading its source.
+dsc_sha256=$(apt-get "${apt_options[@]}" -q source --print-uris "qt6-base=$version" |
+    awk '$2 ~ /\.dsc$/ && $4 ~ /^SHA256:/ { sub(/^SHA256:/, "", $4); print $4 }')
+if [[ -z $dsc_sha256 ]]; then
+    echo "build-qt: apt gives no SHA256 checksum of the qt6-base $version source" >&2
+    exit 1
+fi
+key=$( (echo "$dsc_sha256"; printf '%s\n' "${configure_options[@]}") | sha256sum | cut -c1-16)
 prefix=$cache/qt-windows/qt-$upstream-$key
 if [[ -f $prefix/.complete ]]; then
     echo "Qt $upstream for Windows already built: $prefix" >&2
     echo "$prefix"
     exit 0
 fi
+
+# apt checks every file against the .dsc and the .dsc against the signed
+# index; dpkg-source checks them once more while it unpacks.
+(cd "$work" && apt-get "${apt_options[@]}" -q source --download-only "qt6-base=$version" >&2)
+dsc=$(ls "$work"/qt6-base_*.dsc)
 
 echo "Building Qt $upstream for Windows with $jobs jobs into $prefix" >&2
 started=$(date +%s)
