@@ -18,11 +18,11 @@
 #include "bridges/bridges.h"
 #include "bridges/bridgetable.h"
 #include "bridges/bridgewindow.h"
+#include "shotname.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -77,14 +77,6 @@ void Report(QWidget *window, const QStringList &pictures)
     const QString whole = pictures.value(1);
     if (!whole.isEmpty() && !window->screen()->grabWindow(0).save(whole))
         std::fprintf(stderr, "windowshot: cannot write %s\n", qPrintable(whole));
-}
-
-// The name of a window's screenshots: "main" for the main window, else that
-// of its picture's file without the extension.
-QString ShotName(const Bridge &bridge)
-{
-    return bridge.makeWindow ? QFileInfo(QString::fromLatin1(bridge.picture)).baseName()
-                             : QStringLiteral("main");
 }
 
 const Bridge *BridgeOfWindow(const QString &name)
