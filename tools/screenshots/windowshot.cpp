@@ -30,8 +30,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -93,8 +92,7 @@ int main(int argc, char **argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const std::vector<std::string> plain(argv + 1, argv + argc);
-    if (plain.size() == 1 && plain[0] == "--list") {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Bridge &bridge : Bridges())
             std::printf("%s %s\n", bridge.window, qPrintable(ShotName(bridge)));
         return 0;
