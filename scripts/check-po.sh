@@ -18,20 +18,13 @@ if ! diff -ru "$root/po" "$scratch/po"; then
     echo "check-po: po/ is not up to date (scripts/update-po.sh)" >&2
     status=1
 fi
-for po in "$root"/po/*.po "$root"/po/man/*.po; do
-    statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1)
-    if [[ "$statistics" == *fuzzy* || "$statistics" == *untranslated* ]]; then
-        echo "check-po: ${po#"$root"/}: $statistics" >&2
-        status=1
-    fi
-done
 # A message of two words or more whose translation is the English text
 # itself is one the translator has not reached (a caption such as "The Hay
 # bridge" would be one). A word is letters alone, so that a name, a
 # variable, an option or the command's synopsis, which stay as they are,
 # count one word at most.
-for po in "$root"/po/*.po "$root"/po/man/*.po; do
-    english=$(awk '
+left_in_english() { # catalogue
+    awk '
         function words(text, tokens, n, i, count) {
             gsub(/[BI]</, "", text); gsub(/>/, "", text)
             n = split(text, tokens, /[ \t]+/)
@@ -53,7 +46,16 @@ for po in "$root"/po/*.po "$root"/po/man/*.po; do
             next
         }
         { part = "" }
-        END { flush() }' "$po")
+        END { flush() }' "$1"
+}
+
+for po in "$root"/po/*.po "$root"/po/man/*.po; do
+    statistics=$(LC_ALL=C msgfmt --check --statistics -o /dev/null "$po" 2>&1)
+    if [[ "$statistics" == *fuzzy* || "$statistics" == *untranslated* ]]; then
+        echo "check-po: ${po#"$root"/}: $statistics" >&2
+        status=1
+    fi
+    english=$(left_in_english "$po")
     if [[ -n "$english" ]]; then
         printf 'check-po: %s: left in English:\n%s\n' "${po#"$root"/}" "$english" >&2
         status=1

@@ -33,23 +33,9 @@ done
 cmake --build "$build" --target reviewshots
 tool="$build/tools/screenshots/reviewshots"
 
-manager=""
 # shellcheck source=scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
-stop_screen() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
-    manager=""
-    stop_xvfb
-}
-trap stop_screen EXIT
-
-# start_screen WIDTHxHEIGHT DPI
-start_screen() {
-    start_xvfb "$1" "$2"
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    sleep 1
-}
+trap stop_desktop EXIT
 
 # The regional settings of each language's main country.
 regional_settings() {
@@ -60,11 +46,11 @@ regional_settings() {
 }
 
 for dpi in 120 192; do
-    start_screen 1920x1200 "$dpi"
+    start_desktop 1920x1200 "$dpi"
     while read -r language; do
         LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
             "$tool" "$out/${dpi}dpi/$language"
         echo "$out/${dpi}dpi/$language: $(ls "$out/${dpi}dpi/$language" | wc -l) pictures"
     done < <(grep '^[a-z]' "$root/po/LINGUAS")
-    stop_screen
+    stop_desktop
 done

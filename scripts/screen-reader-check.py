@@ -169,21 +169,12 @@ LAST_STEPS = [
 ]
 
 
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
 def bridge_windows():
     """The items of the program's "Bridge" menu that open a window: all but
     the first, the main window's own bridge, and the last, "Exit"."""
     for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None or "quorvane" not in app.name:
-                continue
-            for node in walk(app):
+        for app in program():
+            for node in descendants(app):
                 items = [child.name for child in node
                          if child is not None and child.getRole() == pyatspi.ROLE_MENU_ITEM]
                 if node.name == "Bridge" and items:
@@ -256,6 +247,12 @@ def heard(phrase, text):
         else re.search(r"(?<![\w-])" + re.escape(normal(phrase)) + r"(?![\w])", normal(text))
 
 
+def program():
+    """The program's applications on the accessibility bus."""
+    return [app for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and "quorvane" in app.name]
+
+
 def descendants(node):
     for child in node:
         if child is not None:
@@ -266,9 +263,7 @@ def descendants(node):
 def centre_of(name):
     """The screen position of the middle of the control named `name` in the
     program's active window."""
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is None or "quorvane" not in app.name:
-            continue
+    for app in program():
         for window in app:
             if window is None or not window.getState().contains(pyatspi.STATE_ACTIVE):
                 continue

@@ -42,33 +42,19 @@ cmake --build "$build" --target windowshot
 tool="$build/tools/screenshots/windowshot"
 
 settings="$(mktemp -d)"
-manager=""
 # shellcheck source=scripts/xvfb.sh
 source "$root/scripts/xvfb.sh"
 
-stop_screen() {
-    [ -n "$manager" ] && kill "$manager" 2>/dev/null && wait "$manager" 2>/dev/null || true
-    manager=""
-    stop_xvfb
-}
-trap 'stop_screen; rm -rf "$settings"' EXIT
-
-# start_screen WIDTHxHEIGHT DPI
-start_screen() {
-    start_xvfb "$1" "$2"
-    openbox >/dev/null 2>&1 &
-    manager=$!
-    sleep 1
-}
+trap 'stop_desktop; rm -rf "$settings"' EXIT
 
 # object name:screenshot name, for each window the program has.
 mapfile -t windows < <("$tool" --list | tr ' ' ':')
 
-start_screen 1920x1200 192
+start_desktop 1920x1200 192
 for entry in "${windows[@]}"; do
     "$tool" "${entry%%:*}" "$docs/192dpi-${entry#*:}-window.png"
 done
-stop_screen
+stop_desktop
 
 mkdir -p "$settings/qt6ct"
 cat >"$settings/qt6ct/qt6ct.conf" <<'CONF'
@@ -81,12 +67,12 @@ style=Fusion
 fixed="Liberation Mono,9,-1,5,50,0,0,0,0,0"
 general="Liberation Sans,9,-1,5,50,0,0,0,0,0"
 CONF
-start_screen 1920x1200 120
+start_desktop 1920x1200 120
 for entry in "${windows[@]}"; do
     XDG_CONFIG_HOME="$settings" QT_QPA_PLATFORMTHEME=qt6ct \
         "$tool" "${entry%%:*}" "$docs/dark-${entry#*:}-window.png"
 done
-stop_screen
+stop_desktop
 
 # The regional settings of each language's main country.
 regional_settings() {
@@ -95,14 +81,14 @@ regional_settings() {
         *) echo "$1_${1^^}.UTF-8" ;;
     esac
 }
-start_screen 1920x1200 120
+start_desktop 1920x1200 120
 while read -r language; do
     for entry in "${windows[@]}"; do
         LANGUAGE="$language" LANG="$(regional_settings "$language")" LC_ALL= \
             "$tool" "${entry%%:*}" "$docs/$language-${entry#*:}-window.png"
     done
 done < <(grep '^[a-z]' "$root/po/LINGUAS")
-stop_screen
+stop_desktop
 
 if command -v optipng >/dev/null; then
     mapfile -t translated < <(grep '^[a-z]' "$root/po/LINGUAS" | sed "s|.*|$docs/&-*-window.png|")

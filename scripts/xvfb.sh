@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Quorvane developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server for the scripts that need one, sourced by them:
@@ -7,11 +8,23 @@
 #                                         a DPI, gives Qt that density through
 #                                         Xft.dpi (xrdb); LOG takes its output
 #   stop_xvfb                             ends it (the caller's EXIT trap too)
+#   start_desktop WIDTHxHEIGHT DPI        start_xvfb, then the openbox window
+#                                         manager on it, which frames the
+#                                         windows as a desktop does
+#   stop_desktop                          ends both
 #
 # -noreset: a desktop's X server does not start afresh whenever its last
 # client leaves, so this one does not either.
 
 xvfb_pid=""
+openbox_pid=""
+
+end_process() { # pid, or nothing
+    if [[ -n "$1" ]]; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
+}
 
 start_xvfb() {
     local size=$1 dpi=${2:-} log=${3:-/dev/null} numbers
@@ -38,9 +51,20 @@ start_xvfb() {
 }
 
 stop_xvfb() {
-    if [[ -n "$xvfb_pid" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    end_process "$xvfb_pid"
     xvfb_pid=""
+}
+
+start_desktop() {
+    start_xvfb "$1" "$2"
+    openbox >/dev/null 2>&1 &
+    openbox_pid=$!
+    # Time for openbox to manage the screen before the first window maps.
+    sleep 1
+}
+
+stop_desktop() {
+    end_process "$openbox_pid"
+    openbox_pid=""
+    stop_xvfb
 }

@@ -23,6 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A new prefix; its server and services run for the whole test, started
+# apart from CTest, which would otherwise wait for the services' ends of its
+# output pipes.
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineserver -p

@@ -13,12 +13,12 @@
 #include "bridges/bridges.h"
 #include "bridges/bridgetable.h"
 #include "bridges/bridgewindow.h"
+#include "shotname.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,8 +131,7 @@ int main(int argc, char **argv)
         QDialog *window = mainWindow.Window(bridge);
         if (!window)
             continue; // the main window's own bridge
-        const QString name =
-            QStringLiteral("window-") + QFileInfo(QString::fromLatin1(bridge.picture)).baseName();
+        const QString name = QStringLiteral("window-") + ShotName(bridge);
         QTimer::singleShot(0, window, [window, name] {
             if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) {
                 for (QLineEdit *box : window->findChildren<QLineEdit *>())

@@ -18,11 +18,11 @@
 #include "bridges/bridges.h"
 #include "bridges/bridgetable.h"
 #include "bridges/bridgewindow.h"
+#include "shotname.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,8 +30,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <string>
-#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -79,14 +78,6 @@ void Report(QWidget *window, const QStringList &pictures)
         std::fprintf(stderr, "windowshot: cannot write %s\n", qPrintable(whole));
 }
 
-// The name of a window's screenshots: "main" for the main window, else that
-// of its picture's file without the extension.
-QString ShotName(const Bridge &bridge)
-{
-    return bridge.makeWindow ? QFileInfo(QString::fromLatin1(bridge.picture)).baseName()
-                             : QStringLiteral("main");
-}
-
 const Bridge *BridgeOfWindow(const QString &name)
 {
     for (const Bridge &bridge : Bridges())
@@ -101,8 +92,7 @@ int main(int argc, char **argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    const std::vector<std::string> plain(argv + 1, argv + argc);
-    if (plain.size() == 1 && plain[0] == "--list") {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Bridge &bridge : Bridges())
             std::printf("%s %s\n", bridge.window, qPrintable(ShotName(bridge)));
         return 0;
