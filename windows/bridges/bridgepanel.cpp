@@ -62,6 +62,13 @@ double (*Conversion(UnitFollowing following, bool toLarger))(double)
 
 } // namespace
 
+double calc::UnitFactors::*FactorOf(Quantity quantity)
+{
+    return quantity == Quantity::Resistance    ? &calc::UnitFactors::resistance
+           : quantity == Quantity::Capacitance ? &calc::UnitFactors::capacitance
+                                               : &calc::UnitFactors::inductance;
+}
+
 BridgePanel::BridgePanel(const Bridge &bridge, PanelWidgets widgets)
     : bridge(bridge), widgets(std::move(widgets))
 {
@@ -125,16 +132,9 @@ double &BridgePanel::ShownFactor(Quantity quantity)
                                                : ShownInductanceFactor;
 }
 
-double BridgePanel::Factor(Quantity quantity) const
-{
-    return quantity == Quantity::Resistance    ? settings.Factors.resistance
-           : quantity == Quantity::Capacitance ? settings.Factors.capacitance
-                                               : settings.Factors.inductance;
-}
-
 std::exception_ptr BridgePanel::BringInLine(Quantity quantity)
 {
-    const double factor = Factor(quantity);
+    const double factor = settings.Factors.*FactorOf(quantity);
     double &shownFactor = ShownFactor(quantity);
     if (factor == shownFactor)
         return {};

@@ -30,6 +30,10 @@ struct BridgeSettings {
     bool KeepInput;
 };
 
+// The member of calc::UnitFactors that holds the unit of `quantity`, a
+// resistance, a capacitance or an inductance.
+double calc::UnitFactors::*FactorOf(calc::Quantity quantity);
+
 // One value box with its caption and unit labels; for an input the value it
 // gives the formula, for a result the unknown it shows.
 struct ValueBox {
@@ -95,7 +99,6 @@ private:
     // changed; the first failure is returned, not raised.
     std::exception_ptr BringInLine(calc::Quantity quantity);
     double &ShownFactor(calc::Quantity quantity);
-    double Factor(calc::Quantity quantity) const;
 
     const Bridge &bridge;
     PanelWidgets widgets;

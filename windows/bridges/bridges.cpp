@@ -203,9 +203,7 @@ void TfBridges::mBridgeExitClick()
 
 void TfBridges::SetUnit(Quantity quantity, const QAction *item)
 {
-    (quantity == Quantity::Resistance    ? settings.Factors.resistance
-     : quantity == Quantity::Capacitance ? settings.Factors.capacitance
-                                         : settings.Factors.inductance) = item->data().toDouble();
+    settings.Factors.*FactorOf(quantity) = item->data().toDouble();
     panel->HandOver(settings);
     panel->FollowUnit(quantity);
 }
