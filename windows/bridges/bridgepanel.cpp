@@ -30,13 +30,6 @@ QString WithSquares(QString formula)
     return formula.replace(QLatin1Char('2'), QStringLiteral("²"));
 }
 
-// Ordered as the component names are: by quantity, then by name.
-bool BeforeInNameOrder(const ValueBox &a, const ValueBox &b)
-{
-    return std::pair(a.quantity, a.caption->objectName()) <
-           std::pair(b.quantity, b.caption->objectName());
-}
-
 const calc::UnitChoice &UnitsOf(Quantity quantity)
 {
     switch (quantity) {
@@ -96,11 +89,9 @@ void BridgePanel::Create()
         formula->setText(bridge.squaredFormulas ? WithSquares(text) : text);
     }
     // The boxes are named for screen readers once the window is prepared.
-    std::vector<ValueBox> captioned = Boxes();
-    std::erase_if(captioned,
-                  [](const ValueBox &box) { return box.quantity == Quantity::Frequency; });
-    std::sort(captioned.begin(), captioned.end(), BeforeInNameOrder);
-    for (const ValueBox &box : captioned) {
+    for (const ValueBox &box : Boxes()) {
+        if (box.quantity == Quantity::Frequency)
+            continue;
         box.caption->setText(Subscripted(box.caption->text()));
         FitToText(box.caption);
     }
@@ -141,11 +132,10 @@ std::exception_ptr BridgePanel::BringInLine(Quantity quantity)
     // The conversion follows from the new unit alone.
     const calc::UnitChoice &units = UnitsOf(quantity);
     const bool large = factor == units.large.factor;
-    std::vector<ValueBox> labelled = Boxes();
-    std::erase_if(labelled, [quantity](const ValueBox &box) { return box.quantity != quantity; });
-    std::sort(labelled.begin(), labelled.end(), BeforeInNameOrder);
-    for (const ValueBox &box : labelled)
-        SetCaption(box.unit, Symbol(large ? units.large : units.small));
+    for (const ValueBox &box : Boxes()) {
+        if (box.quantity == quantity)
+            SetCaption(box.unit, Symbol(large ? units.large : units.small));
+    }
     std::exception_ptr error;
     if (settings.KeepInput) {
         std::vector<QLineEdit *> kept;
