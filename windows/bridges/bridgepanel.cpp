@@ -153,8 +153,7 @@ void BridgePanel::FollowUnit(Quantity quantity)
 {
     if (!Has(quantity))
         return;
-    for (std::size_t i = InputCount(); i < InputEdits.size(); ++i)
-        InputEdits[i]->clear();
+    ClearResults();
     if (const std::exception_ptr error = BringInLine(quantity))
         std::rethrow_exception(error);
 }
@@ -178,14 +177,18 @@ void BridgePanel::Activate()
 
 void BridgePanel::Reset()
 {
-    const int inputCount = InputCount();
     if (!settings.KeepInput) {
-        for (int i = 0; i < inputCount; ++i)
+        for (int i = 0; i < InputCount(); ++i)
             InputEdits[i]->clear();
     }
-    for (std::size_t i = inputCount; i < InputEdits.size(); ++i)
-        InputEdits[i]->clear();
+    ClearResults();
     InputEdits[0]->setFocus();
+}
+
+void BridgePanel::ClearResults()
+{
+    for (std::size_t i = InputCount(); i < InputEdits.size(); ++i)
+        InputEdits[i]->clear();
 }
 
 void BridgePanel::Calculate()

@@ -98,6 +98,8 @@ private:
     // Relabels one quantity and converts its kept inputs, if its unit
     // changed; the first failure is returned, not raised.
     std::exception_ptr BringInLine(calc::Quantity quantity);
+    // Empties the result boxes, which follow the inputs.
+    void ClearResults();
     double &ShownFactor(calc::Quantity quantity);
 
     const Bridge &bridge;
