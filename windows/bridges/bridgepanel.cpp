@@ -103,9 +103,9 @@ void BridgePanel::Create()
     pressing.append(QList<QWidget *>(InputEdits.begin(), InputEdits.begin() + InputCount()));
     PressOnEnter(widgets.calculate, pressing);
 
-    ShownResistanceFactor = calc::ResistanceUnits.large.factor;
-    ShownCapacitanceFactor = calc::CapacitanceUnits.large.factor;
-    ShownInductanceFactor = calc::InductanceUnits.small.factor;
+    ShownResistanceFactor = DefaultFactors.resistance;
+    ShownCapacitanceFactor = DefaultFactors.capacitance;
+    ShownInductanceFactor = DefaultFactors.inductance;
 }
 
 void BridgePanel::HandOver(const BridgeSettings &handedOver)

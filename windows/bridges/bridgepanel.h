@@ -23,6 +23,14 @@ class QLineEdit;
 class QPlainTextEdit;
 struct Bridge;
 
+// The units every layout shows and the Options menu starts with: kΩ, µF
+// and mH.
+inline constexpr calc::UnitFactors DefaultFactors{
+    .resistance = calc::ResistanceUnits.large.factor,
+    .capacitance = calc::CapacitanceUnits.large.factor,
+    .inductance = calc::InductanceUnits.small.factor,
+};
+
 // The main window's settings, as a bridge receives them.
 struct BridgeSettings {
     calc::UnitFactors Factors;

@@ -142,11 +142,7 @@ void TfBridges::ConnectHandlers()
 void TfBridges::FormCreate()
 {
     panel->Create();
-    settings = {.Factors = {.resistance = calc::ResistanceUnits.large.factor,
-                            .capacitance = calc::CapacitanceUnits.large.factor,
-                            .inductance = calc::InductanceUnits.small.factor},
-                .Decimals = 3,
-                .KeepInput = true};
+    settings = {.Factors = DefaultFactors, .Decimals = 3, .KeepInput = true};
     panel->HandOver(settings);
 }
 
