@@ -30,13 +30,6 @@ QString WithSquares(QString formula)
     return formula.replace(QLatin1Char('2'), QStringLiteral("²"));
 }
 
-// Ordered as the component names are: by quantity, then by name.
-bool BeforeInNameOrder(const ValueBox &a, const ValueBox &b)
-{
-    return std::pair(a.quantity, a.caption->objectName()) <
-           std::pair(b.quantity, b.caption->objectName());
-}
-
 const calc::UnitChoice &UnitsOf(Quantity quantity)
 {
     switch (quantity) {
@@ -61,6 +54,13 @@ double (*Conversion(UnitFollowing following, bool toLarger))(double)
 }
 
 } // namespace
+
+double calc::UnitFactors::*FactorOf(Quantity quantity)
+{
+    return quantity == Quantity::Resistance    ? &calc::UnitFactors::resistance
+           : quantity == Quantity::Capacitance ? &calc::UnitFactors::capacitance
+                                               : &calc::UnitFactors::inductance;
+}
 
 BridgePanel::BridgePanel(const Bridge &bridge, PanelWidgets widgets)
     : bridge(bridge), widgets(std::move(widgets))
@@ -89,11 +89,9 @@ void BridgePanel::Create()
         formula->setText(bridge.squaredFormulas ? WithSquares(text) : text);
     }
     // The boxes are named for screen readers once the window is prepared.
-    std::vector<ValueBox> captioned = Boxes();
-    std::erase_if(captioned,
-                  [](const ValueBox &box) { return box.quantity == Quantity::Frequency; });
-    std::sort(captioned.begin(), captioned.end(), BeforeInNameOrder);
-    for (const ValueBox &box : captioned) {
+    for (const ValueBox &box : Boxes()) {
+        if (box.quantity == Quantity::Frequency)
+            continue;
         box.caption->setText(Subscripted(box.caption->text()));
         FitToText(box.caption);
     }
@@ -105,9 +103,9 @@ void BridgePanel::Create()
     pressing.append(QList<QWidget *>(InputEdits.begin(), InputEdits.begin() + InputCount()));
     PressOnEnter(widgets.calculate, pressing);
 
-    ShownResistanceFactor = calc::ResistanceUnits.large.factor;
-    ShownCapacitanceFactor = calc::CapacitanceUnits.large.factor;
-    ShownInductanceFactor = calc::InductanceUnits.small.factor;
+    ShownResistanceFactor = DefaultFactors.resistance;
+    ShownCapacitanceFactor = DefaultFactors.capacitance;
+    ShownInductanceFactor = DefaultFactors.inductance;
 }
 
 void BridgePanel::HandOver(const BridgeSettings &handedOver)
@@ -125,27 +123,19 @@ double &BridgePanel::ShownFactor(Quantity quantity)
                                                : ShownInductanceFactor;
 }
 
-double BridgePanel::Factor(Quantity quantity) const
-{
-    return quantity == Quantity::Resistance    ? settings.Factors.resistance
-           : quantity == Quantity::Capacitance ? settings.Factors.capacitance
-                                               : settings.Factors.inductance;
-}
-
 std::exception_ptr BridgePanel::BringInLine(Quantity quantity)
 {
-    const double factor = Factor(quantity);
+    const double factor = settings.Factors.*FactorOf(quantity);
     double &shownFactor = ShownFactor(quantity);
     if (factor == shownFactor)
         return {};
     // The conversion follows from the new unit alone.
     const calc::UnitChoice &units = UnitsOf(quantity);
     const bool large = factor == units.large.factor;
-    std::vector<ValueBox> labelled = Boxes();
-    std::erase_if(labelled, [quantity](const ValueBox &box) { return box.quantity != quantity; });
-    std::sort(labelled.begin(), labelled.end(), BeforeInNameOrder);
-    for (const ValueBox &box : labelled)
-        SetCaption(box.unit, Symbol(large ? units.large : units.small));
+    for (const ValueBox &box : Boxes()) {
+        if (box.quantity == quantity)
+            SetCaption(box.unit, Symbol(large ? units.large : units.small));
+    }
     std::exception_ptr error;
     if (settings.KeepInput) {
         std::vector<QLineEdit *> kept;
@@ -163,8 +153,7 @@ void BridgePanel::FollowUnit(Quantity quantity)
 {
     if (!Has(quantity))
         return;
-    for (std::size_t i = InputCount(); i < InputEdits.size(); ++i)
-        InputEdits[i]->clear();
+    ClearResults();
     if (const std::exception_ptr error = BringInLine(quantity))
         std::rethrow_exception(error);
 }
@@ -188,14 +177,18 @@ void BridgePanel::Activate()
 
 void BridgePanel::Reset()
 {
-    const int inputCount = InputCount();
     if (!settings.KeepInput) {
-        for (int i = 0; i < inputCount; ++i)
+        for (int i = 0; i < InputCount(); ++i)
             InputEdits[i]->clear();
     }
-    for (std::size_t i = inputCount; i < InputEdits.size(); ++i)
-        InputEdits[i]->clear();
+    ClearResults();
     InputEdits[0]->setFocus();
+}
+
+void BridgePanel::ClearResults()
+{
+    for (std::size_t i = InputCount(); i < InputEdits.size(); ++i)
+        InputEdits[i]->clear();
 }
 
 void BridgePanel::Calculate()

@@ -23,12 +23,24 @@ class QLineEdit;
 class QPlainTextEdit;
 struct Bridge;
 
+// The units every layout shows and the Options menu starts with: kΩ, µF
+// and mH.
+inline constexpr calc::UnitFactors DefaultFactors{
+    .resistance = calc::ResistanceUnits.large.factor,
+    .capacitance = calc::CapacitanceUnits.large.factor,
+    .inductance = calc::InductanceUnits.small.factor,
+};
+
 // The main window's settings, as a bridge receives them.
 struct BridgeSettings {
     calc::UnitFactors Factors;
     qint32 Decimals;
     bool KeepInput;
 };
+
+// The member of calc::UnitFactors that holds the unit of `quantity`, a
+// resistance, a capacitance or an inductance.
+double calc::UnitFactors::*FactorOf(calc::Quantity quantity);
 
 // One value box with its caption and unit labels; for an input the value it
 // gives the formula, for a result the unknown it shows.
@@ -94,8 +106,9 @@ private:
     // Relabels one quantity and converts its kept inputs, if its unit
     // changed; the first failure is returned, not raised.
     std::exception_ptr BringInLine(calc::Quantity quantity);
+    // Empties the result boxes, which follow the inputs.
+    void ClearResults();
     double &ShownFactor(calc::Quantity quantity);
-    double Factor(calc::Quantity quantity) const;
 
     const Bridge &bridge;
     PanelWidgets widgets;

@@ -142,11 +142,7 @@ void TfBridges::ConnectHandlers()
 void TfBridges::FormCreate()
 {
     panel->Create();
-    settings = {.Factors = {.resistance = calc::ResistanceUnits.large.factor,
-                            .capacitance = calc::CapacitanceUnits.large.factor,
-                            .inductance = calc::InductanceUnits.small.factor},
-                .Decimals = 3,
-                .KeepInput = true};
+    settings = {.Factors = DefaultFactors, .Decimals = 3, .KeepInput = true};
     panel->HandOver(settings);
 }
 
@@ -203,9 +199,7 @@ void TfBridges::mBridgeExitClick()
 
 void TfBridges::SetUnit(Quantity quantity, const QAction *item)
 {
-    (quantity == Quantity::Resistance    ? settings.Factors.resistance
-     : quantity == Quantity::Capacitance ? settings.Factors.capacitance
-                                         : settings.Factors.inductance) = item->data().toDouble();
+    settings.Factors.*FactorOf(quantity) = item->data().toDouble();
     panel->HandOver(settings);
     panel->FollowUnit(quantity);
 }

@@ -18,7 +18,6 @@ class AcBridgeWindow : public QDialog {
     Q_OBJECT
 
 public:
-    const Bridge &Row() const { return bridge; }
     const BridgePanel &Panel() const { return *panel; }
 
     // The main window's settings, copied before each showing.
