@@ -301,6 +301,13 @@ inline QWidget *NamedWindow(const QString &name)
     return BridgeWindow(name);
 }
 
+// Hides every window of the table; a bridge window not made yet is made first.
+inline void HideWindows()
+{
+    for (const QString &name : WindowNames())
+        NamedWindow(name)->hide();
+}
+
 // A value box of a window as its panel has it.
 struct TestBox {
     QString name;

@@ -331,8 +331,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const QString &name : WindowNames())
-            NamedWindow(name)->hide();
+        HideWindows();
         DestroyWindows();
     }
 
