@@ -203,13 +203,7 @@ private slots:
                  qPrintable(QStringLiteral("none of: ") + entries.join(QLatin1String(" | "))));
     }
 
-    void shouldShowEveryWindowsScreenshotAtItsSize_data()
-    {
-        QTest::addColumn<QString>("window");
-        RowsPerWindow rows;
-        for (const QString &window : WindowNames())
-            rows.newRow(qPrintable(window), window);
-    }
+    void shouldShowEveryWindowsScreenshotAtItsSize_data() { AddRowPerWindow(); }
 
     void shouldShowEveryWindowsScreenshotAtItsSize()
     {
