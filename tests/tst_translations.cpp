@@ -238,7 +238,7 @@ class TestTranslations : public QObject {
         if (!MakeWindows(wanted))
             return nullptr;
         QWidget *window = NamedWindow(name);
-        if (window && !window->isVisible()) {
+        if (!window->isVisible()) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window))
                 return nullptr;
