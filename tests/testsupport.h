@@ -246,20 +246,19 @@ inline QStringList BridgeWindowNames()
     return names;
 }
 
-// A "window" column with a row for each window of the table.
-inline void AddRowPerWindow()
+// A "window" column with a row for each of `windows`: by default each
+// window of the table.
+inline void AddRowPerWindow(const QStringList &windows = WindowNames())
 {
     QTest::addColumn<QString>("window");
-    for (const QString &name : WindowNames())
+    for (const QString &name : windows)
         QTest::newRow(qPrintable(name)) << name;
 }
 
 // A "window" column with a row for each bridge window.
 inline void AddRowPerBridgeWindow()
 {
-    QTest::addColumn<QString>("window");
-    for (const QString &name : BridgeWindowNames())
-        QTest::newRow(qPrintable(name)) << name;
+    AddRowPerWindow(BridgeWindowNames());
 }
 
 // The main window of the test, made as at start-up; the bridge windows come
@@ -299,6 +298,13 @@ inline QWidget *NamedWindow(const QString &name)
     if (name == fBridges->objectName())
         return fBridges;
     return BridgeWindow(name);
+}
+
+// Hides every window of the table; a bridge window not made yet is made first.
+inline void HideWindows()
+{
+    for (const QString &name : WindowNames())
+        NamedWindow(name)->hide();
 }
 
 // A value box of a window as its panel has it.

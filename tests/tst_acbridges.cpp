@@ -37,6 +37,19 @@ Texts TextsOf(QWidget *window, const QStringList &names)
     return texts;
 }
 
+// `texts` with the box `box` holding `text`.
+Texts With(Texts texts, const QString &box, const QString &text)
+{
+    texts[box] = text;
+    return texts;
+}
+
+// Inputs the Maxwell and the Schering windows calculate from, the frequency
+// they do not need left empty.
+const Texts MaxwellInputs{{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
+const Texts ScheringInputs{
+    {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
+
 } // namespace
 
 class TestAcBridges : public QObject {
@@ -99,16 +112,14 @@ private slots:
         QTest::addColumn<Texts>("inputs");
         QTest::addColumn<Texts>("results");
         RowsPerWindow rows(BridgeWindowNames());
-        const Texts maxwell{
-            {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
         rows.newRow("Maxwell", "fMaxwell")
-            << QStringList{} << maxwell << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
-        Texts withFrequency = maxwell;
-        withFrequency["edF"] = "50";
+            << QStringList{} << MaxwellInputs << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         rows.newRow("Maxwell with frequency", "fMaxwell")
-            << QStringList{} << withFrequency << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+            << QStringList{} << With(MaxwellInputs, "edF", "50")
+            << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         rows.newRow("Maxwell in henry", "fMaxwell")
-            << QStringList{"mOptionsLHenry"} << maxwell << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
+            << QStringList{"mOptionsLHenry"} << MaxwellInputs
+            << Texts{{"edL4", "1"}, {"edR4", "0.5"}};
         rows.newRow("Maxwell in ohm", "fMaxwell") << QStringList{"mOptionsROhm"}
                                                   << Texts{{"edF", ""},
                                                            {"edR2", "1000"},
@@ -116,10 +127,9 @@ private slots:
                                                            {"edR1", "2000"},
                                                            {"edC1", "1"}}
                                                   << Texts{{"edL4", "1000"}, {"edR4", "500"}};
-        Texts nano = maxwell;
-        nano["edC1"] = "1000";
         rows.newRow("Maxwell in nanofarad", "fMaxwell")
-            << QStringList{"mOptionsCNano"} << nano << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
+            << QStringList{"mOptionsCNano"} << With(MaxwellInputs, "edC1", "1000")
+            << Texts{{"edL4", "1000"}, {"edR4", "0.5"}};
         // L4 is 223279812.8505 exactly: (C1 x R2) x R3 rounds below it,
         // C1 x (R2 x R3) above, to .851.
         rows.newRow("Maxwell, C1 times R2 first", "fMaxwell")
@@ -150,10 +160,8 @@ private slots:
                      {"edC1", "725.09"}}
             << Texts{{"edL4", "145.076"}, {"edR4", "84.257"}};
 
-        const Texts schering{
-            {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
         rows.newRow("Schering", "fSchering")
-            << QStringList{} << schering << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
+            << QStringList{} << ScheringInputs << Texts{{"edC4", "2"}, {"edR4", "0.5"}};
         rows.newRow("Schering in nanofarad", "fSchering")
             << QStringList{"mOptionsCNano"}
             << Texts{{"edF", ""}, {"edR2", "1"}, {"edC3", "1000"}, {"edR1", "2"}, {"edC1", "500"}}
@@ -172,15 +180,11 @@ private slots:
         const Texts wien{{"edR2", "1"},    {"edR4", "7"},  {"edC1", "0.01"},
                          {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
         rows.newRow("Wien", "fWien") << QStringList{} << wien << Texts{{"edF", "1591.549"}};
-        Texts otherR2 = wien;
-        otherR2["edR2"] = "123";
         rows.newRow("Wien ignores R2", "fWien")
-            << QStringList{} << otherR2 << Texts{{"edF", "1591.549"}};
-        Texts wienNano = wien;
-        wienNano["edC1"] = "10";
-        wienNano["edC3"] = "10";
+            << QStringList{} << With(wien, "edR2", "123") << Texts{{"edF", "1591.549"}};
         rows.newRow("Wien in nanofarad", "fWien")
-            << QStringList{"mOptionsCNano"} << wienNano << Texts{{"edF", "1591.549"}};
+            << QStringList{"mOptionsCNano"} << With(With(wien, "edC1", "10"), "edC3", "10")
+            << Texts{{"edF", "1591.549"}};
         rows.newRow("Wien, distinct values", "fWien")
             << QStringList{} << Texts{{"edR2", "7"},        {"edR4", "3"},     {"edC1", "0.48121"},
                                       {"edC3", "0.075957"}, {"edR1", "19.41"}, {"edR3", "514.34"}}
@@ -222,49 +226,41 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focused");
         RowsPerWindow rows(BridgeWindowNames());
-        const Texts maxwell{
-            {"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}};
-        auto with = [](Texts texts, const QString &box, const QString &text) {
-            texts[box] = text;
-            return texts;
-        };
         rows.newRow("Maxwell R1 missing", "fMaxwell")
-            << with(maxwell, "edR1", "") << "Missing parameter value!"
+            << With(MaxwellInputs, "edR1", "") << "Missing parameter value!"
             << "edR1";
         rows.newRow("Maxwell R2 before R1", "fMaxwell")
-            << with(with(maxwell, "edR1", ""), "edR2", "") << "Missing parameter value!"
+            << With(With(MaxwellInputs, "edR1", ""), "edR2", "") << "Missing parameter value!"
             << "edR2";
         rows.newRow("Maxwell frequency zero", "fMaxwell")
-            << with(maxwell, "edF", "0") << "Parameter value must be positive!"
+            << With(MaxwellInputs, "edF", "0") << "Parameter value must be positive!"
             << "edF";
         rows.newRow("Maxwell C1 negative", "fMaxwell")
-            << with(maxwell, "edC1", "-1") << "Parameter value must be positive!"
+            << With(MaxwellInputs, "edC1", "-1") << "Parameter value must be positive!"
             << "edC1";
-        const Texts hay = with(maxwell, "edF", "1000");
+        const Texts hay = With(MaxwellInputs, "edF", "1000");
         rows.newRow("Hay frequency required", "fHay")
-            << with(with(hay, "edF", ""), "edC1", "") << "Missing parameter value!"
+            << With(With(hay, "edF", ""), "edC1", "") << "Missing parameter value!"
             << "edF";
         rows.newRow("Hay R3 zero", "fHay")
-            << with(hay, "edR3", "0") << "Parameter value must be positive!"
+            << With(hay, "edR3", "0") << "Parameter value must be positive!"
             << "edR3";
-        const Texts schering{
-            {"edF", ""}, {"edR2", "1"}, {"edC3", "1"}, {"edR1", "2"}, {"edC1", "0.5"}};
         rows.newRow("Schering frequency negative", "fSchering")
-            << with(schering, "edF", "-1") << "Parameter value must be positive!"
+            << With(ScheringInputs, "edF", "-1") << "Parameter value must be positive!"
             << "edF";
         rows.newRow("Schering C3 missing", "fSchering")
-            << with(schering, "edC3", "") << "Missing parameter value!"
+            << With(ScheringInputs, "edC3", "") << "Missing parameter value!"
             << "edC3";
         const Texts wien{{"edR2", "1"},    {"edR4", "1"},  {"edC1", "0.01"},
                          {"edC3", "0.01"}, {"edR1", "10"}, {"edR3", "10"}};
         rows.newRow("Wien R2 missing", "fWien")
-            << with(wien, "edR2", "") << "Missing parameter value!"
+            << With(wien, "edR2", "") << "Missing parameter value!"
             << "edR2";
         rows.newRow("Wien R4 missing though unused", "fWien")
-            << with(wien, "edR4", "") << "Missing parameter value!"
+            << With(wien, "edR4", "") << "Missing parameter value!"
             << "edR4";
         rows.newRow("Wien R3 minus zero", "fWien")
-            << with(wien, "edR3", "-0") << "Parameter value must be positive!"
+            << With(wien, "edR3", "-0") << "Parameter value must be positive!"
             << "edR3";
     }
 
@@ -293,7 +289,7 @@ private slots:
     void shouldKeepResultsWhenAResultCannotBeShown()
     {
         WhileShown("fMaxwell", [](QDialog *w) {
-            TypeAll(w, {{"edF", ""}, {"edR2", "1"}, {"edR3", "1"}, {"edR1", "2"}, {"edC1", "1"}});
+            TypeAll(w, MaxwellInputs);
             Click(w, "btCalc");
             // L4 = C1 R2 R3 stays small; R4 = R2 R3 / R1 is too large to show.
             TypeAll(w, {{"edR2", "1e9"}, {"edR3", "1e9"}, {"edR1", "1e-9"}, {"edC1", "1e-30"}});

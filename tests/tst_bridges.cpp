@@ -582,7 +582,7 @@ private slots:
         // In the order of the "Bridge" menu, every bridge it opens.
         QStringList named;
         for (const QString &window : WindowNames())
-            named << WithoutMnemonic(fBridges->findChild<QAction *>(MenuItem(window))->text());
+            named << WithoutMnemonic(fBridges->MenuItem(BridgeOf(window))->text());
         QCOMPARE(lines[1], "Measurement bridges: " + named.join(", ") + '.');
         QCOMPARE(lines[2], QString());
         QVERIFY(lines[3].contains("1.0") && lines[3].contains("October 2022"));

@@ -129,13 +129,6 @@ void ShowWindows()
     }
 }
 
-void HideWindows()
-{
-    for (const QString &name : WindowNames())
-        if (QWidget *window = NamedWindow(name))
-            window->hide();
-}
-
 // The menu bar shows each of its menus in full, and no overflow button.
 void CheckMenuBar(QMenuBar *menuBar)
 {

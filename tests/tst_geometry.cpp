@@ -303,11 +303,6 @@ std::vector<ColourRow> Colours()
     return all;
 }
 
-void AddWindowRows()
-{
-    AddRowPerWindow();
-}
-
 } // namespace
 
 class TestGeometry : public QObject {
@@ -331,12 +326,11 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const QString &name : WindowNames())
-            NamedWindow(name)->hide();
+        HideWindows();
         DestroyWindows();
     }
 
-    void shouldScaleByScreenDensity_data() { AddWindowRows(); }
+    void shouldScaleByScreenDensity_data() { AddRowPerWindow(); }
 
     void shouldScaleByScreenDensity()
     {
@@ -380,7 +374,7 @@ private slots:
         }
     }
 
-    void shouldPlaceWindowOnScreen_data() { AddWindowRows(); }
+    void shouldPlaceWindowOnScreen_data() { AddRowPerWindow(); }
 
     void shouldPlaceWindowOnScreen()
     {
@@ -449,7 +443,7 @@ private slots:
     }
 
     // Every control on the client area is one of the placed ones.
-    void shouldHaveNoUnplacedControls_data() { AddWindowRows(); }
+    void shouldHaveNoUnplacedControls_data() { AddRowPerWindow(); }
 
     void shouldHaveNoUnplacedControls()
     {
@@ -465,7 +459,7 @@ private slots:
                      qPrintable("unplaced control " + control->objectName()));
     }
 
-    void shouldNotOverlapControls_data() { AddWindowRows(); }
+    void shouldNotOverlapControls_data() { AddRowPerWindow(); }
 
     void shouldNotOverlapControls()
     {
@@ -513,7 +507,7 @@ private slots:
         QCOMPARE(font.underline(), underline);
     }
 
-    void shouldFillImageWithPictureAtDevicePixels_data() { AddWindowRows(); }
+    void shouldFillImageWithPictureAtDevicePixels_data() { AddRowPerWindow(); }
 
     void shouldFillImageWithPictureAtDevicePixels()
     {
@@ -555,7 +549,7 @@ private slots:
         }
     }
 
-    void shouldKeepControlsInPlaceWhenResized_data() { AddWindowRows(); }
+    void shouldKeepControlsInPlaceWhenResized_data() { AddRowPerWindow(); }
 
     void shouldKeepControlsInPlaceWhenResized()
     {

@@ -8,6 +8,7 @@
 // picture, and the texts that count the bridges count those of the table.
 // All in English; the catalogues' tests see to the translations.
 
+#include "accessibility/spokenwords.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ QString DesktopValue(const QString &key)
 // without its menu letter and the word "bridge".
 QString NameOf(const QString &window)
 {
-    QString text = fBridges->MenuItem(BridgeOf(window))->text().remove(QLatin1Char('&'));
+    QString text = WithoutMnemonic(fBridges->MenuItem(BridgeOf(window))->text());
     if (!text.endsWith(QLatin1String(" bridge")))
         qFatal("the menu item of %s does not end with \"bridge\"", qPrintable(window));
     text.chop(7);
@@ -203,13 +204,7 @@ private slots:
                  qPrintable(QStringLiteral("none of: ") + entries.join(QLatin1String(" | "))));
     }
 
-    void shouldShowEveryWindowsScreenshotAtItsSize_data()
-    {
-        QTest::addColumn<QString>("window");
-        RowsPerWindow rows;
-        for (const QString &window : WindowNames())
-            rows.newRow(qPrintable(window), window);
-    }
+    void shouldShowEveryWindowsScreenshotAtItsSize_data() { AddRowPerWindow(); }
 
     void shouldShowEveryWindowsScreenshotAtItsSize()
     {

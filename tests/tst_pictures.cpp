@@ -53,9 +53,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (const QString &name : WindowNames())
-            if (QWidget *window = NamedWindow(name))
-                window->hide();
+        HideWindows();
         DestroyWindows();
     }
 

@@ -613,9 +613,9 @@ private slots:
             {"40000 blanks then 0", longBlanks, "Input error: Parameter value must be positive!"},
         };
         for (const WindowData &w : Windows()) {
+            const Oracle *oracle = OracleOf(w);
+            QVERIFY2(oracle, w.name + " has no formula in this test");
             for (const Box &box : w.inputs) {
-                const Oracle *oracle = OracleOf(w);
-                QVERIFY2(oracle, w.name + " has no formula in this test");
                 const bool optional = oracle->firstOptional && &box == &w.inputs.front();
                 for (const auto &[text, dialog] : errors) {
                     if (!(optional && QString(text).isEmpty()))

@@ -238,7 +238,7 @@ class TestTranslations : public QObject {
         if (!MakeWindows(wanted))
             return nullptr;
         QWidget *window = NamedWindow(name);
-        if (window && !window->isVisible()) {
+        if (!window->isVisible()) {
             window->show();
             if (!QTest::qWaitForWindowExposed(window))
                 return nullptr;
@@ -246,14 +246,15 @@ class TestTranslations : public QObject {
         return window;
     }
 
-    static void AddLanguageWindowRows()
+    // A "language" and a "window" column with a row for each window in each
+    // of `languages`.
+    static void AddLanguageWindowRows(const QStringList &languages = Languages())
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const QString &language : Languages())
+        for (const QString &language : languages)
             for (const QString &name : WindowNames())
-                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
-                    << language << QString(name);
+                QTest::newRow(qPrintable(language + QLatin1Char('/') + name)) << language << name;
     }
 
     static void AddLanguageRows()
@@ -401,12 +402,7 @@ private slots:
     // or a formula, a word at most, may stay as it is).
     void shouldShowNoTextInEnglish_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("window");
-        for (const QString &language : TranslatedLanguages())
-            for (const QString &name : WindowNames())
-                QTest::newRow(qPrintable(language + QLatin1Char('/') + name))
-                    << language << QString(name);
+        AddLanguageWindowRows(TranslatedLanguages());
     }
 
     void shouldShowNoTextInEnglish()
